@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "GameState.h"
+#include "MainViewState.h"
+#include "TableSeams.h"
+
+// The game table: every rule of the game and what the main window shows, without any toolkit.
+// The main window forwards each event to the handler of the same name and then shows View().
+namespace kubaro {
+
+class GameTable {
+ public:
+  // pacingUnit: the pause per busy-wait turn of the roll animation; 0 in tests.
+  GameTable(TableView& view, TableStore& store, RandomSource& random, std::chrono::microseconds pacingUnit);
+
+  const GameState& State() const { return state_; }
+  const MainViewState& View() const { return view_; }
+  bool IsGameOver() const { return gameOver_; }
+
+  // Main window events.
+  void FormCreate();
+  void FormActivate();
+  void NewGameClick();
+  void ReplayClick();
+  void HighScoresClick();
+  void Options1Click();
+  void About1Click();
+  void RollClick();
+  void RollKeyPress(char key);
+  void DiceClick(int die);  // Dice1Click..Dice5Click
+  void Dice1Click() { DiceClick(1); }
+  void Dice2Click() { DiceClick(2); }
+  void Dice3Click() { DiceClick(3); }
+  void Dice4Click() { DiceClick(4); }
+  void Dice5Click() { DiceClick(5); }
+  void NoChecksClick();
+  void CategoryClick(int category);  // the thirteen category handlers by number
+  void OnesClick() { CategoryClick(Ones); }
+  void TwosClick() { CategoryClick(Twos); }
+  void threesClick() { CategoryClick(Threes); }
+  void foursClick() { CategoryClick(Fours); }
+  void fivesClick() { CategoryClick(Fives); }
+  void sixesClick() { CategoryClick(Sixes); }
+  void tripleClick() { CategoryClick(Triple); }
+  void fourtletClick() { CategoryClick(FourOfAKind); }
+  void smallClick() { CategoryClick(SmallStraight); }
+  void largeClick() { CategoryClick(LargeStraight); }
+  void fullhouseClick() { CategoryClick(FullHouse); }
+  void chanceClick() { CategoryClick(Chance); }
+  void KubaroButtonClick() { CategoryClick(FiveOfAKind); }
+  void UndoClick();
+
+  // What other windows do to the main window.
+  void EnableRollFromSetup();                      // the set-up dialog's OK enables Roll
+  void ShowPlayerUp(const std::string& caption);   // the set-up dialog's OK sets PlayerUp
+  void EnableMainWindow();                         // the options dialog's OK and Cancel
+
+ private:
+  void ResetScoreSheet();
+  void NextPlayer();
+  void CheckGameOver();
+  void RollDice();
+  void ClearHolds();
+  void ScoreOrdinaryCategory(int category);
+  void ScoreFiveOfAKind();
+  void ScoreTripleCategory();
+  void UpdateScoreHints();
+  void CheckUpperBonus();
+  void RecalcColumnTotals();
+  void ShowTripleSheet();
+  void FinishTurnHousekeeping();
+
+  TableView& window_;
+  TableStore& store_;
+  RandomSource& random_;
+  std::chrono::microseconds pacingUnit_;
+  GameState state_;
+  MainViewState view_;
+  bool gameOver_ = false;
+};
+
+}  // namespace kubaro

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameState.h"
+
+// What the game table needs from outside: the window's effects, the settings store and chance.
+// The program fills these with the real window, store and generator; tests with fakes.
+namespace kubaro {
+
+enum class DialogResult { None, Ok, Cancel };
+
+// What the player set-up dialog shows when the main window reads it.
+struct SetupChoice {
+  int PlayerCount = 1;
+  GameMode Mode = GameMode::Regular;
+  std::array<std::string, MaxPlayers> Names{};  // PlayerName1..PlayerName4, shown or not
+  DialogResult Result = DialogResult::None;
+};
+
+// The values of the options key; absent as a whole when the key cannot be opened.
+struct OptionValues {
+  std::string DiceRollSound;
+  std::string KubaroSound;
+  std::string GameOverSound;
+  bool Sound = false;
+  bool ToolTip = false;
+  bool TriplePause = false;
+};
+
+// One player's result, handed to the top-ten table of the game's mode.
+struct PlayerResult {
+  std::string Name;
+  std::int16_t Score = 0;
+};
+
+class TableView {
+ public:
+  virtual ~TableView() = default;
+  virtual void PlaySound(const std::string& path) = 0;  // asynchronous, never reports
+  virtual void RepaintDie(int die) = 0;                 // draw MainViewState::DieFace[die] now
+  virtual void ShowGameOver() = 0;                      // modeless game-over window
+  virtual void ShowPauseMessage() = 0;                  // modal "Press ok to continue."
+  virtual SetupChoice ReadSetupDialog() = 0;
+};
+
+class TableStore {
+ public:
+  virtual ~TableStore() = default;
+  virtual void ImportLegacyScoresIfPresent() = 0;
+  virtual std::optional<bool> ReadSoundSwitch() = 0;         // nullopt: the key cannot be opened
+  virtual std::optional<OptionValues> ReadOptions() = 0;     // nullopt: the key cannot be opened
+  // Throws StoreError with the system's text when a stored score is not a valid integer.
+  virtual void RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) = 0;
+};
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual void Reseed() = 0;                   // from the clock, once per roll
+  virtual int Uniform(int low, int high) = 0;  // inclusive
+};
+
+}  // namespace kubaro

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+// The persistent key/value store: keys named by backslashed paths, text values, names matched
+// without regard to case, all in one SQLite file. One object is one accessor: Open one key,
+// read or write its values, Close.
+namespace kubaro {
+
+// Errors that carry the system's own message texts.
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class SettingsStore {
+ public:
+  explicit SettingsStore(std::filesystem::path file);
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // Opens the key, creating it and its parents. False when the file cannot be opened or created,
+  // is not a database or stays locked: the caller then keeps its defaults.
+  bool Open(std::string_view keyPath);
+  // The value's text, empty when absent. Throws StoreError "Invalid data type for '<name>'"
+  // for a value stored with another type.
+  std::string ReadText(std::string_view name);
+  void WriteText(std::string_view name, std::string_view text);
+  void Close();
+
+  // A read-modify-write of the open key as one immediate transaction; Commit makes it durable.
+  // Without Commit, Close rolls the changes back.
+  void BeginUpdate();
+  void Commit();
+
+ private:
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  std::string key_;
+  bool inUpdate_ = false;
+};
+
+}  // namespace kubaro

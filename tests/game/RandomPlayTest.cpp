@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
@@ -202,7 +201,6 @@ TEST(RandomPlay, EveryEventKeepsTheTableConsistent) {
     run.Play(4000, finished);
     if (testing::Test::HasFatalFailure()) return;
   }
-  std::printf("finished %d %d\n", finished[0], finished[1]);
   // The runs are long enough to finish games of both modes.
   EXPECT_GT(finished[0], 0);
   EXPECT_GT(finished[1], 0);

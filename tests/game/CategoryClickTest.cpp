@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "TableFixture.h"
 
 namespace kubaro::testing_support {
@@ -105,6 +107,7 @@ struct BonusCase {
   const char* name;
   Plan upper;
   bool earned;
+  friend void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RegularBonus : public TableTest, public testing::WithParamInterface<BonusCase> {};

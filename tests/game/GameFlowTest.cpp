@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "TableFixture.h"
@@ -110,6 +112,7 @@ TEST_F(Flow, CancelLeavesTheGameInProgressAsItWas) {
 struct FlagCase {
   const char* name;
   std::function<void(GameTable&)> action;
+  friend void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FlagSetters : public TableTest, public testing::WithParamInterface<FlagCase> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace kubaro {
@@ -12,6 +14,7 @@ struct HintCase {
   GameMode mode;
   std::vector<std::vector<std::int16_t>> upperColumns;  // player 1's rows 1..6, column by column
   const char* expected;
+  friend void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BonusHintTable : public testing::TestWithParam<HintCase> {};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <filesystem>
+#include <functional>
+
+class QCheckBox;
+class QFileDialog;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// The Options dialog: the sound, score-hint and Triple-pause switches and the three wave files.
+// A new one is made at every request, while the main window waits disabled; OK and Cancel
+// enable the main window again and hide the dialog.
+class TOptForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  TOptForm(std::filesystem::path storeFile, std::function<void()> enableMainWindow, QWidget* parent = nullptr);
+
+  // Runs each time the dialog becomes the program's active window: shows the stored options.
+  void FormActivate();
+  void RollSndClick();
+  void KubaroSndClick();
+  void GOSndClick();
+  void OKClick();
+  void CancelClick();
+
+ protected:
+  void reject() override;  // Esc is Cancel
+
+ private:
+  void BuildGeneralBox();
+  void BuildSoundBox();
+  void BuildButtons();
+  void Browse(QLineEdit& edit);
+  void ReadOptions();
+  void WriteOptions();
+
+  std::filesystem::path storeFile_;
+  std::function<void()> enableMainWindow_;
+  QGroupBox* generalBox_ = nullptr;
+  QCheckBox* soundOption_ = nullptr;
+  QCheckBox* hintOption_ = nullptr;
+  QCheckBox* tripleWait_ = nullptr;
+  QGroupBox* soundBox_ = nullptr;
+  QLineEdit* rollSound_ = nullptr;
+  QLineEdit* kubaroSound_ = nullptr;
+  QLineEdit* gameOverSound_ = nullptr;
+  QToolButton* rollSnd_ = nullptr;
+  QToolButton* kubaroSnd_ = nullptr;
+  QToolButton* goSnd_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QFileDialog* open_ = nullptr;
+  QString chosenLast_;
+};

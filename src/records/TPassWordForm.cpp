@@ -1,0 +1,179 @@
+#include "TPassWordForm.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "records/HighScorePassword.h"
+#include "records/MaskedEdit.h"
+#include "records/SettingsStore.h"
+#include "records/StoreNames.h"
+#include "records/TopTenWindows.h"
+
+namespace {
+
+QFont PixelFont(const QString& family, int pixels, bool bold = false) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+}  // namespace
+
+TPassWordForm::TPassWordForm(TopTenWindows& windows, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), windows_(windows) {
+  setObjectName(QStringLiteral("PassWordForm"));
+  setWindowTitle(QStringLiteral("PassWord Screen"));
+  setFont(PixelFont(QStringLiteral("Liberation Sans"), 11));
+  setModal(false);
+  move(226, 85);
+  setFixedSize(365, 346);
+  BuildQuestion();
+  oldPassword_ = BuildField(QStringLiteral("Old Password"), QStringLiteral("OldPassword"), QStringLiteral("PassLabel"), 152);
+  newPassword_ = BuildField(QStringLiteral("New Password"), QStringLiteral("NewPassword"), QStringLiteral("NewPassLabel"), 200);
+  confirmPassword_ = BuildField(QStringLiteral("Confirm new password (Re-enter)"), QStringLiteral("ConfirmPassword"),
+                                QStringLiteral("ConfirmLabel"), 248);
+  BuildNote();
+  BuildButtons();
+  setTabOrder(yesButton_, noButton_);
+  setTabOrder(noButton_, oldPassword_);
+  setTabOrder(oldPassword_, newPassword_);
+  setTabOrder(newPassword_, confirmPassword_);
+  setTabOrder(confirmPassword_, ok_);
+  setTabOrder(ok_, cancel_);
+  ShowPasswordFields(false);
+}
+
+void TPassWordForm::BuildQuestion() {
+  auto* intro = MakeLabel(QStringLiteral("Kubaro allows you to enter a password to your high scores, keeping "
+                                         "unauthorized users from reseting the high score list."),
+                          QStringLiteral("Label1"), this);
+  intro->setFont(PixelFont(QStringLiteral("Liberation Sans"), 13));
+  intro->setWordWrap(true);
+  intro->setGeometry(24, 16, 312, 48);
+
+  auto* question = MakeLabel(QStringLiteral("Would you like to password your high scores?"), QStringLiteral("Label2"), this);
+  question->setFont(PixelFont(QStringLiteral("Liberation Sans"), 13, true));
+  question->move(24, 88);
+  question->adjustSize();
+
+  panel1_ = new QFrame(this);
+  panel1_->setObjectName(QStringLiteral("Panel1"));
+  panel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel1_->setGeometry(96, 112, 145, 33);
+  yesButton_ = new QRadioButton(QStringLiteral("Yes"), panel1_);
+  yesButton_->setObjectName(QStringLiteral("YesButton"));
+  yesButton_->setGeometry(16, 8, 49, 17);
+  noButton_ = new QRadioButton(QStringLiteral("No"), panel1_);
+  noButton_->setObjectName(QStringLiteral("NoButton"));
+  noButton_->setGeometry(80, 8, 49, 17);
+  noButton_->setChecked(true);
+  connect(yesButton_, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) YesButtonClick();
+  });
+  connect(noButton_, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) NoButtonClick();
+  });
+}
+
+MaskedEdit* TPassWordForm::BuildField(const QString& caption, const QString& name, const QString& labelName, int top) {
+  auto* label = MakeLabel(caption, labelName, this);
+  label->move(32, top);
+  label->adjustSize();
+  auto* edit = new MaskedEdit(this);
+  edit->setObjectName(name);
+  edit->setGeometry(32, top + 16, 161, 21);
+  label->setBuddy(edit);
+  passwordFields_.push_back(label);
+  passwordFields_.push_back(edit);
+  return edit;
+}
+
+void TPassWordForm::BuildNote() {
+  groupBox_ = new QGroupBox(QStringLiteral("Note"), this);
+  groupBox_->setObjectName(QStringLiteral("GroupBox"));
+  groupBox_->setFont(PixelFont(QStringLiteral("Liberation Sans"), 13, true));
+  groupBox_->setGeometry(208, 160, 137, 129);
+  auto* note = MakeLabel(QStringLiteral("Passwords can consist of numbers and letters and can have a maximum "
+                                        "langth of 10 characters"),
+                         QStringLiteral("Label6"), groupBox_);
+  note->setWordWrap(true);
+  note->setGeometry(8, 16, 118, 96);
+  passwordFields_.push_back(groupBox_);
+}
+
+void TPassWordForm::BuildButtons() {
+  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  ok_->setObjectName(QStringLiteral("OK"));
+  ok_->setGeometry(88, 312, 75, 25);
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &TPassWordForm::OKClick);
+  cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("No Thanks"), this);
+  cancel_->setObjectName(QStringLiteral("Cancel"));
+  cancel_->setGeometry(184, 312, 81, 25);
+  cancel_->setAutoDefault(false);
+  connect(cancel_, &QPushButton::clicked, this, &TPassWordForm::CancelClick);
+}
+
+void TPassWordForm::FormActivate() {
+  kubaro::SettingsStore settings(windows_.StoreFile());
+  if (settings.Open(kubaro::store::RegularTableKey)) {
+    windows_.PassWordFormPassword = settings.ReadText(kubaro::store::Password);
+  }
+}
+
+void TPassWordForm::ShowPasswordFields(bool shown) {
+  for (QWidget* field : passwordFields_) field->setVisible(shown);
+}
+
+void TPassWordForm::YesButtonClick() { ShowPasswordFields(true); }
+
+void TPassWordForm::NoButtonClick() { ShowPasswordFields(false); }
+
+void TPassWordForm::OKClick() {
+  if (noButton_->isChecked()) {
+    Leave();
+    return;
+  }
+  const std::string oldPassword = oldPassword_->text().toStdString();
+  if (!kubaro::VerifyHighScorePassword(oldPassword, windows_.PassWordFormPassword) ||
+      newPassword_->text() != confirmPassword_->text()) {
+    ShowPasswordError();
+    return;
+  }
+  kubaro::StoreHighScorePassword(windows_.StoreFile(), newPassword_->text().toStdString());
+  windows_.ShowMostRecent();
+  Leave();
+}
+
+void TPassWordForm::CancelClick() {
+  windows_.ShowMostRecent();
+  Leave();
+}
+
+void TPassWordForm::reject() { CancelClick(); }
+
+void TPassWordForm::ShowPasswordError() {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kubaro!"), QStringLiteral("Password error."), QMessageBox::Ok,
+                  this);
+  box.exec();
+}
+
+// A hidden dialog is never shown again, so nothing typed into it needs to stay in memory.
+void TPassWordForm::Leave() {
+  oldPassword_->clear();
+  newPassword_->clear();
+  confirmPassword_->clear();
+  hide();
+}

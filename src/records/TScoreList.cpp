@@ -1,0 +1,202 @@
+#include "TScoreList.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "records/HighScorePassword.h"
+#include "records/SettingsStore.h"
+#include "records/StoreNames.h"
+#include "records/TPass.h"
+#include "records/TopTenWindows.h"
+
+namespace {
+
+constexpr int NameColumnWidth = 142;
+constexpr int ScoreColumnWidth = 42;
+constexpr int RowHeight = 23;
+
+QFont PixelFont(const QString& family, int pixels, bool bold) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+void FillGrid(QTableWidget& grid, const kubaro::TopTenTable& table) {
+  for (int row = 0; row < kubaro::store::TablePlaces; ++row) {
+    const auto& entry = table[static_cast<std::size_t>(row)];
+    grid.item(row, 0)->setText(QString::fromStdString(entry.Name));
+    grid.item(row, 1)->setText(QString::number(entry.Score));
+  }
+}
+
+void ClearGrid(QTableWidget& grid) {
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    for (int column = 0; column < grid.columnCount(); ++column) grid.item(row, column)->setText(QString());
+  }
+}
+
+}  // namespace
+
+TScoreList::TScoreList(TopTenWindows& windows, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      windows_(windows) {
+  setObjectName(QStringLiteral("ScoreList"));
+  setWindowTitle(QStringLiteral("Top Ten List"));
+  setFont(PixelFont(QStringLiteral("Liberation Sans"), 11, false));
+  setModal(false);
+  move(82, 82);
+  setFixedSize(328, 316);
+
+  auto* title = new QLabel(QStringLiteral("Kubaro! Hall of Fame"), this);
+  title->setObjectName(QStringLiteral("Topten"));
+  title->setFont(PixelFont(QStringLiteral("Liberation Sans"), 13, true));
+  title->move(49, 8);
+  title->adjustSize();
+
+  BuildButtons();
+  BuildPages();
+  setTabOrder(ok_, changePass_);
+  setTabOrder(changePass_, resetScore_);
+  setTabOrder(resetScore_, pageControl1_);
+}
+
+void TScoreList::BuildButtons() {
+  struct ButtonSpec {
+    const char* Name;
+    const char* Caption;
+    QStyle::StandardPixmap Glyph;
+    int Top;
+    void (TScoreList::*Click)();
+  };
+  const ButtonSpec specs[] = {
+      {"OK", "OK", QStyle::SP_DialogOkButton, 56, &TScoreList::OKClick},
+      {"ChangePass", "Password", QStyle::SP_BrowserReload, 88, &TScoreList::ChangePassClick},
+      {"ResetScore", "Reset", QStyle::SP_BrowserStop, 120, &TScoreList::ResetScoreClick},
+  };
+  QPushButton** targets[] = {&ok_, &changePass_, &resetScore_};
+  for (std::size_t i = 0; i < std::size(specs); ++i) {
+    const ButtonSpec& spec = specs[i];
+    auto* button = new QPushButton(style()->standardIcon(spec.Glyph), QString::fromLatin1(spec.Caption), this);
+    button->setObjectName(QString::fromLatin1(spec.Name));
+    button->setGeometry(240, spec.Top, 81, 25);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, spec.Click);
+    *targets[i] = button;
+  }
+  ok_->setDefault(true);
+}
+
+void TScoreList::BuildPages() {
+  pageControl1_ = new QTabWidget(this);
+  pageControl1_->setObjectName(QStringLiteral("PageControl1"));
+  pageControl1_->setGeometry(8, 32, 217, 273);
+  auto* regular = new QWidget;
+  regular->setObjectName(QStringLiteral("Regular"));
+  auto* triple = new QWidget;
+  triple->setObjectName(QStringLiteral("Triple"));
+  pageControl1_->addTab(regular, QStringLiteral("Regular"));
+  pageControl1_->addTab(triple, QStringLiteral("Triple"));
+  topTenList_ = BuildGrid(regular, QStringLiteral("TopTenList"));
+  tripleHighScoreList_ = BuildGrid(triple, QStringLiteral("TripleHighScoreList"));
+  pageControl1_->setCurrentIndex(0);
+}
+
+QTableWidget* TScoreList::BuildGrid(QWidget* page, const QString& name) {
+  auto* grid = new QTableWidget(kubaro::store::TablePlaces, 2, page);
+  grid->setObjectName(name);
+  grid->setGeometry(9, 4, 192, 237);
+  grid->setFont(PixelFont(QStringLiteral("Liberation Serif"), 11, true));
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->verticalHeader()->setDefaultSectionSize(RowHeight);
+  grid->setColumnWidth(0, NameColumnWidth);
+  grid->setColumnWidth(1, ScoreColumnWidth);
+  grid->setShowGrid(false);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::NoSelection);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    for (int column = 0; column < grid->columnCount(); ++column) {
+      auto* item = new QTableWidgetItem;
+      item->setFlags(Qt::ItemIsEnabled);
+      grid->setItem(row, column, item);
+    }
+  }
+  return grid;
+}
+
+void TScoreList::reject() {}
+
+void TScoreList::FormActivate() {
+  if (windows_.ResetPending) {
+    ResetHighScores();
+    return;
+  }
+  ReadTables();
+  FillGrids();
+}
+
+void TScoreList::ReadTables() {
+  kubaro::SettingsStore regular(windows_.StoreFile());
+  if (regular.Open(kubaro::store::RegularTableKey)) {
+    windows_.ScoreListPassword = regular.ReadText(kubaro::store::Password);
+    windows_.RegularTopTen = kubaro::ReadTopTen(regular);
+  }
+  kubaro::SettingsStore triple(windows_.StoreFile());
+  if (triple.Open(kubaro::store::TripleTableKey)) windows_.TripleTopTen = kubaro::ReadTopTen(triple);
+}
+
+void TScoreList::ReadStoredPassword() {
+  kubaro::SettingsStore settings(windows_.StoreFile());
+  if (settings.Open(kubaro::store::RegularTableKey)) {
+    windows_.ScoreListPassword = settings.ReadText(kubaro::store::Password);
+  }
+}
+
+void TScoreList::FillGrids() {
+  FillGrid(*topTenList_, windows_.RegularTopTen);
+  FillGrid(*tripleHighScoreList_, windows_.TripleTopTen);
+}
+
+void TScoreList::ClearGrids() {
+  ClearGrid(*topTenList_);
+  ClearGrid(*tripleHighScoreList_);
+}
+
+void TScoreList::OKClick() { hide(); }
+
+void TScoreList::ResetScoreClick() {
+  if (windows_.ScoreListPassword.empty()) {
+    ResetHighScores();
+    return;
+  }
+  windows_.ResetPending = true;
+  // The prompt is made active before this window hides, so the activation goes to it.
+  PresentWindow(windows_.Prompt());
+  hide();
+}
+
+void TScoreList::ChangePassClick() {
+  ReadStoredPassword();
+  // The dialog is made active before this window hides, so the activation goes to it and not to
+  // the main window, whose activation would use up its mark against starting a game.
+  windows_.OpenPasswordDialog();
+  hide();
+}
+
+void TScoreList::ResetHighScores() {
+  windows_.ResetPending = false;
+  const std::string typed = windows_.Prompt().TakePassword();
+  if (!kubaro::VerifyHighScorePassword(typed, windows_.ScoreListPassword)) return;
+  ClearGrids();
+  windows_.RegularTopTen = {};
+  windows_.TripleTopTen = {};
+  kubaro::ResetHighScoreTables(windows_.StoreFile());
+}

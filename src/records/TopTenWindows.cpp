@@ -1,0 +1,49 @@
+#include "TopTenWindows.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "records/TPass.h"
+#include "records/TPassWordForm.h"
+#include "records/TScoreList.h"
+
+TopTenWindows::TopTenWindows(std::filesystem::path storeFile, RegisterForm registerForm)
+    : storeFile_(std::move(storeFile)), registerForm_(std::move(registerForm)) {
+  prompt_ = &Keep(std::make_unique<TPass>(*this));
+}
+
+TopTenWindows::~TopTenWindows() = default;
+
+template <typename Form>
+Form& TopTenWindows::Keep(std::unique_ptr<Form> form) {
+  Form* kept = form.get();
+  windows_.push_back(std::move(form));
+  std::function<void()> formActivate;
+  if constexpr (requires { kept->FormActivate(); }) formActivate = [kept] { kept->FormActivate(); };
+  if (registerForm_) registerForm_(kept, std::move(formActivate));
+  return *kept;
+}
+
+TScoreList& TopTenWindows::OpenScoreList() {
+  auto& list = Keep(std::make_unique<TScoreList>(*this));
+  mostRecent_ = &list;
+  PresentWindow(list);
+  return list;
+}
+
+TPassWordForm& TopTenWindows::OpenPasswordDialog() {
+  auto& dialog = Keep(std::make_unique<TPassWordForm>(*this));
+  PresentWindow(dialog);
+  return dialog;
+}
+
+void TopTenWindows::ShowMostRecent() {
+  if (mostRecent_ != nullptr) PresentWindow(*mostRecent_);
+}
+
+void PresentWindow(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "records/TopTenTable.h"
+
+class QWidget;
+class TPass;
+class TPassWordForm;
+class TScoreList;
+
+// The Top Ten windows, the password dialogs and the password prompt, with what they share for
+// the whole run: the in-memory tables, the two copies of the stored password value and the
+// pending Reset. The program owns one; every window made here stays (hidden when closed) until
+// the program ends.
+class TopTenWindows {
+ public:
+  // Hands a new window to the program's activation tracker together with its FormActivate, which
+  // is empty for a window without an activation step of its own.
+  using RegisterForm = std::function<void(QWidget* form, std::function<void()> formActivate)>;
+
+  // Creates the prompt, hidden.
+  TopTenWindows(std::filesystem::path storeFile, RegisterForm registerForm);
+  ~TopTenWindows();
+  TopTenWindows(const TopTenWindows&) = delete;
+  TopTenWindows& operator=(const TopTenWindows&) = delete;
+
+  const std::filesystem::path& StoreFile() const { return storeFile_; }
+  TPass& Prompt() { return *prompt_; }
+
+  // A new Top Ten window, shown and active; from now on the most recent one.
+  TScoreList& OpenScoreList();
+  // A new password dialog, shown and active.
+  TPassWordForm& OpenPasswordDialog();
+  // The most recent Top Ten window, shown again and made the active window.
+  void ShowMostRecent();
+  TScoreList* MostRecent() const { return mostRecent_; }
+
+  kubaro::TopTenTable RegularTopTen{};
+  kubaro::TopTenTable TripleTopTen{};
+  std::string ScoreListPassword;     // the Top Ten windows' copy of the stored password value
+  std::string PassWordFormPassword;  // the password dialogs' copy of it
+  bool ResetPending = false;         // a Reset waits for the prompt's answer
+
+ private:
+  // Keeps a new window and registers it, with its FormActivate when it has one.
+  template <typename Form>
+  Form& Keep(std::unique_ptr<Form> form);
+
+  std::filesystem::path storeFile_;
+  RegisterForm registerForm_;
+  std::vector<std::unique_ptr<QWidget>> windows_;
+  TPass* prompt_ = nullptr;
+  TScoreList* mostRecent_ = nullptr;
+};
+
+// Shows a window and makes it the program's active window at once, not only when the window
+// system gets round to it. A window that hides itself right after handing over to another one
+// then leaves the activation with that one.
+void PresentWindow(QWidget& window);

@@ -1,0 +1,213 @@
+#include <QApplication>
+#include <QTabWidget>
+#include <fstream>
+
+#include "records/TopTenWindowsFixture.h"
+
+namespace kubaro::testing_support {
+namespace {
+
+using ScoreListTest = TopTenWindowsTest;
+
+TEST_F(ScoreListTest, OpensOnTheRegularTabWithBothTablesFromTheStore) {
+  SeedTable(store::RegularTableKey, {{120, "Ann"}, {95, "Bob"}});
+  SeedTable(store::TripleTableKey, {{610, "Cy"}});
+  TScoreList& list = OpenList();
+
+  EXPECT_TRUE(list.isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), &list);
+  EXPECT_EQ(list.windowTitle(), "Top Ten List");
+  EXPECT_TRUE(list.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(list.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(list.findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);
+  EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "120"}, {"Bob", "95"}}));
+  EXPECT_EQ(GridTexts(list, "TripleHighScoreList"), Rows({{"Cy", "610"}}));
+}
+
+TEST_F(ScoreListTest, EmptyStoreShowsTenEmptyPlacesOnBothTabs) {
+  TScoreList& list = OpenList();
+  EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({}));
+  EXPECT_EQ(GridTexts(list, "TripleHighScoreList"), Rows({}));
+}
+
+TEST_F(ScoreListTest, ButtonsAndTabOrder) {
+  TScoreList& list = OpenList();
+  EXPECT_TRUE(Button(list, "OK").isDefault());
+  for (const char* name : {"OK", "ChangePass", "ResetScore"}) EXPECT_FALSE(Button(list, name).icon().isNull()) << name;
+  EXPECT_EQ(TabOrder(list, {"OK", "ChangePass", "ResetScore", "PageControl1"}),
+            (std::vector<std::string>{"OK", "ChangePass", "ResetScore", "PageControl1"}));
+}
+
+TEST_F(ScoreListTest, OkHidesTheWindowAndEscapeDoesNot) {
+  TScoreList& list = OpenList();
+  QTest::keyClick(&list, Qt::Key_Escape);
+  EXPECT_TRUE(list.isVisible());
+  Click(list, "OK");
+  EXPECT_FALSE(list.isVisible());
+}
+
+TEST_F(ScoreListTest, ResetWithoutPasswordClearsBothTablesAtOnce) {
+  SeedTable(store::RegularTableKey, {{120, "Ann"}});
+  SeedTable(store::TripleTableKey, {{610, "Cy"}});
+  TScoreList& list = OpenList();
+  MessageBoxCatcher boxes;
+  Click(list, "ResetScore");
+
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_FALSE(windows->Prompt().isVisible());
+  EXPECT_TRUE(list.isVisible());
+  EXPECT_EQ(StoredTable(store::RegularTableKey), TopTenTable{});
+  EXPECT_EQ(StoredTable(store::TripleTableKey), TopTenTable{});
+  EXPECT_EQ(GridTexts(list, "TopTenList"), BlankRows()) << "blank right after the reset, without 0";
+  EXPECT_EQ(GridTexts(list, "TripleHighScoreList"), BlankRows());
+
+  list.FormActivate();
+  EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({})) << "the next activation reads the empty tables";
+}
+
+struct PromptCase {
+  const char* Typed;
+  bool Clears;
+};
+
+class ScoreListPromptTest : public TopTenWindowsTest, public testing::WithParamInterface<PromptCase> {};
+
+TEST_P(ScoreListPromptTest, ResetWithPasswordAsksAndClearsOnlyForTheRightAnswer) {
+  SeedPassword("Open Sesame");
+  SeedTable(store::RegularTableKey, {{120, "Ann"}});
+  SeedTable(store::TripleTableKey, {{610, "Cy"}});
+  TScoreList& list = OpenList();
+  TPass& prompt = windows->Prompt();
+
+  Click(list, "ResetScore");
+  EXPECT_FALSE(list.isVisible());
+  ASSERT_TRUE(prompt.isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), &prompt);
+  EXPECT_TRUE(windows->ResetPending);
+
+  MessageBoxCatcher boxes;
+  Type(prompt, "Password", QString::fromUtf8(GetParam().Typed));
+  Click(prompt, "Ok");
+
+  EXPECT_FALSE(prompt.isVisible());
+  EXPECT_TRUE(list.isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), &list);
+  EXPECT_FALSE(windows->ResetPending);
+  EXPECT_TRUE(Edit(prompt, "Password").text().isEmpty()) << "every check empties the prompt";
+  EXPECT_TRUE(boxes.Texts().empty()) << "a wrong answer shows nothing";
+  if (GetParam().Clears) {
+    EXPECT_EQ(StoredTable(store::RegularTableKey), TopTenTable{});
+    EXPECT_EQ(StoredTable(store::TripleTableKey), TopTenTable{});
+    EXPECT_EQ(GridTexts(list, "TopTenList"), BlankRows());
+    EXPECT_TRUE(VerifyHighScorePassword("Open Sesame", StoredPassword())) << "the password stays";
+  } else {
+    EXPECT_EQ(StoredTable(store::RegularTableKey)[0], (TopTenEntry{120, "Ann"}));
+    EXPECT_EQ(StoredTable(store::TripleTableKey)[0], (TopTenEntry{610, "Cy"}));
+    EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "120"}}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ScoreListPromptTest,
+                         testing::Values(PromptCase{"Open Sesame", true}, PromptCase{"open sesame", false},
+                                         PromptCase{"Open Sesame ", false}, PromptCase{"", false}),
+                         [](const testing::TestParamInfo<PromptCase>& info) {
+                           return std::string(info.param.Clears ? "Right" : "Wrong") + std::to_string(info.index);
+                         });
+
+TEST_F(ScoreListTest, PromptShowsMaskedTextAndTakesEnterForOk) {
+  SeedPassword("pw");
+  TScoreList& list = OpenList();
+  Click(list, "ResetScore");
+  TPass& prompt = windows->Prompt();
+  EXPECT_EQ(prompt.windowTitle(), "Password needed");
+  Type(prompt, "Password", "pw!");
+  EXPECT_EQ(Edit(prompt, "Password").displayText(), QString(3, QChar(0xFF)));
+  QTest::keyClick(&Edit(prompt, "Password"), Qt::Key_Return);
+  Settle();
+  EXPECT_FALSE(prompt.isVisible());
+  EXPECT_TRUE(list.isVisible());
+}
+
+TEST_F(ScoreListTest, PasswordKeptInTheClearByAnEarlierVersionAllowsTheReset) {
+  SeedValue(store::RegularTableKey, store::Password, "Legacy7");
+  SeedTable(store::RegularTableKey, {{50, "Ann"}});
+  TScoreList& list = OpenList();
+  Click(list, "ResetScore");
+  Type(windows->Prompt(), "Password", "Legacy7");
+  Click(windows->Prompt(), "Ok");
+  EXPECT_EQ(StoredTable(store::RegularTableKey), TopTenTable{});
+  EXPECT_EQ(StoredPassword(), "Legacy7");
+}
+
+TEST_F(ScoreListTest, PromptHandsTheAnswerToTheMostRecentWindow) {
+  SeedPassword("pw");
+  SeedTable(store::RegularTableKey, {{50, "Ann"}});
+  TScoreList& first = OpenList();
+  TScoreList& second = OpenList();
+  EXPECT_EQ(windows->MostRecent(), &second);
+
+  PresentWindow(first);
+  Settle();
+  Click(first, "ResetScore");
+  Type(windows->Prompt(), "Password", "pw");
+  Click(windows->Prompt(), "Ok");
+
+  EXPECT_FALSE(first.isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), &second);
+  EXPECT_EQ(StoredTable(store::RegularTableKey), TopTenTable{});
+  EXPECT_EQ(GridTexts(second, "TopTenList"), BlankRows());
+  EXPECT_EQ(GridTexts(first, "TopTenList"), Rows({{"Ann", "50"}})) << "the hidden window was not touched";
+}
+
+TEST_F(ScoreListTest, StoredScoreThatIsNoNumberStopsTheRefresh) {
+  SeedTable(store::RegularTableKey, {{40, "Ann"}});
+  TScoreList& list = OpenList();
+  SeedValue(store::RegularTableKey, store::ScoreName(2), "12x");
+  try {
+    list.FormActivate();
+    FAIL() << "no error";
+  } catch (const StoreError& error) {
+    EXPECT_STREQ(error.what(), "'12x' is not a valid integer value");
+  }
+  EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "40"}})) << "the grid keeps what it showed";
+}
+
+TEST_F(ScoreListTest, StoreThatCannotBeOpenedKeepsTheTablesOfTheRun) {
+  SeedTable(store::RegularTableKey, {{40, "Ann"}});
+  OpenList();
+  const auto blocker = folder / "blocker";
+  std::ofstream(blocker) << "a file where a folder should be";
+  TopTenWindows other(blocker / "settings.sqlite", {});
+  other.RegularTopTen = windows->RegularTopTen;
+  TScoreList& list = other.OpenScoreList();
+  list.FormActivate();
+  EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "40"}}));
+  list.ResetScoreClick();
+  EXPECT_EQ(GridTexts(list, "TopTenList"), BlankRows());
+}
+
+TEST_F(ScoreListTest, PasswordButtonOpensANewDialogAndNoThanksBringsTheListBack) {
+  TScoreList& list = OpenList();
+  TPassWordForm& dialog = OpenPasswordDialog(list);
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), &dialog);
+  Click(dialog, "Cancel");
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(list.isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), &list);
+
+  TPassWordForm& again = OpenPasswordDialog(list);
+  EXPECT_NE(&again, &dialog) << "a new dialog at every press";
+}
+
+TEST_F(ScoreListTest, EveryWindowIsRegisteredWithTheActivationTracker) {
+  TScoreList& list = OpenList();
+  TPassWordForm& dialog = OpenPasswordDialog(list);
+  EXPECT_TRUE(activation.IsRegistered(&list));
+  EXPECT_TRUE(activation.IsRegistered(&dialog));
+  EXPECT_TRUE(activation.IsRegistered(&windows->Prompt()));
+  EXPECT_FALSE(windows->Prompt().isVisible()) << "the prompt waits hidden";
+}
+
+}  // namespace
+}  // namespace kubaro::testing_support

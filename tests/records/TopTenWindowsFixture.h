@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "records/HighScorePassword.h"
+#include "records/MaskedEdit.h"
+#include "records/RawDatabase.h"
+#include "records/SettingsStore.h"
+#include "records/StoreNames.h"
+#include "records/TPass.h"
+#include "records/TPassWordForm.h"
+#include "records/TScoreList.h"
+#include "records/TempFolder.h"
+#include "records/TopTenTable.h"
+#include "records/TopTenWindows.h"
+#include "records/WindowTestSupport.h"
+
+namespace kubaro::testing_support {
+
+// The Top Ten windows of one run on a temporary store, each registered with a stand-in for the
+// program's activation tracker.
+class TopTenWindowsTest : public testing::Test {
+ protected:
+  // Verifying a seeded password stays quick; the dialog itself hashes with the real count.
+  static constexpr int SeedIterations = 1000;
+
+  TopTenWindowsTest()
+      : storeFile(folder / "settings.sqlite"),
+        windows(std::make_unique<TopTenWindows>(
+            storeFile, [this](QWidget* form, std::function<void()> formActivate) {
+              activation.Register(form, std::move(formActivate));
+            })) {}
+
+  void SeedTable(std::string_view key, const std::vector<TopTenEntry>& entries) {
+    TopTenTable table;
+    std::copy(entries.begin(), entries.end(), table.begin());
+    SettingsStore settings(storeFile);
+    ASSERT_TRUE(settings.Open(key));
+    WriteTopTen(settings, table);
+  }
+
+  void SeedValue(std::string_view key, std::string_view name, std::string_view value) {
+    SettingsStore settings(storeFile);
+    ASSERT_TRUE(settings.Open(key));
+    settings.WriteText(name, value);
+  }
+
+  void SeedPassword(std::string_view password) {
+    SeedValue(store::RegularTableKey, store::Password, HashHighScorePassword(password, SeedIterations));
+  }
+
+  TopTenTable StoredTable(std::string_view key) {
+    SettingsStore settings(storeFile);
+    EXPECT_TRUE(settings.Open(key));
+    return ReadTopTen(settings);
+  }
+
+  std::string StoredPassword() {
+    SettingsStore settings(storeFile);
+    EXPECT_TRUE(settings.Open(store::RegularTableKey));
+    return settings.ReadText(store::Password);
+  }
+
+  // A new Top Ten window as the main window's command makes it, its first activation done.
+  TScoreList& OpenList() {
+    TScoreList& list = windows->OpenScoreList();
+    Settle();
+    return list;
+  }
+
+  static QPushButton& Button(QWidget& window, const char* name) {
+    auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
+    EXPECT_NE(button, nullptr) << name;
+    return *button;
+  }
+
+  static void Click(QWidget& window, const char* name) {
+    Button(window, name).click();
+    Settle();
+  }
+
+  static MaskedEdit& Edit(QWidget& window, const char* name) {
+    auto* edit = window.findChild<MaskedEdit*>(QString::fromLatin1(name));
+    EXPECT_NE(edit, nullptr) << name;
+    return *edit;
+  }
+
+  static void Type(QWidget& window, const char* name, const QString& text) {
+    QTest::keyClicks(&Edit(window, name), text);
+  }
+
+  // The texts of a grid, row by row: name, score.
+  static std::vector<std::string> GridTexts(TScoreList& list, const char* grid) {
+    auto* table = list.findChild<QTableWidget*>(QString::fromLatin1(grid));
+    EXPECT_NE(table, nullptr) << grid;
+    std::vector<std::string> texts;
+    for (int row = 0; row < table->rowCount(); ++row) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        texts.push_back(table->item(row, column)->text().toStdString());
+      }
+    }
+    return texts;
+  }
+
+  static std::vector<std::string> Rows(const std::vector<std::pair<std::string, std::string>>& shown) {
+    std::vector<std::string> texts;
+    for (const auto& [name, score] : shown) {
+      texts.push_back(name);
+      texts.push_back(score);
+    }
+    while (texts.size() < 2 * store::TablePlaces) {
+      texts.push_back("");
+      texts.push_back("0");
+    }
+    return texts;
+  }
+
+  static std::vector<std::string> BlankRows() { return std::vector<std::string>(2 * store::TablePlaces); }
+
+  // The password dialog that the list's Password button has opened.
+  TPassWordForm& OpenPasswordDialog(TScoreList& list) {
+    Click(list, "ChangePass");
+    auto dialogs = QApplication::topLevelWidgets();
+    for (QWidget* widget : dialogs) {
+      if (auto* dialog = qobject_cast<TPassWordForm*>(widget); dialog != nullptr && dialog->isVisible()) return *dialog;
+    }
+    ADD_FAILURE() << "no password dialog";
+    throw std::runtime_error("no password dialog");
+  }
+
+  TempFolder folder;
+  std::filesystem::path storeFile;
+  ActivationStub activation;
+  std::unique_ptr<TopTenWindows> windows;
+};
+
+}  // namespace kubaro::testing_support

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// Helpers for tests of the program's windows on the offscreen platform.
+namespace kubaro::testing_support {
+
+// Runs a registered window's FormActivate when it becomes the active window after another
+// registered window, as the program's activation tracker does.
+class ActivationStub : public QObject {
+ public:
+  ActivationStub() { qApp->installEventFilter(this); }
+  ~ActivationStub() override { qApp->removeEventFilter(this); }
+  ActivationStub(const ActivationStub&) = delete;
+  ActivationStub& operator=(const ActivationStub&) = delete;
+
+  void Register(QWidget* form, std::function<void()> formActivate) { forms_[form] = std::move(formActivate); }
+  bool IsRegistered(QWidget* form) const { return forms_.count(form) != 0; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::WindowActivate) return false;
+    const auto form = forms_.find(watched);
+    if (form == forms_.end() || last_ == watched) return false;
+    last_ = watched;
+    if (form->second) form->second();
+    return false;
+  }
+
+ private:
+  std::map<QObject*, std::function<void()>> forms_;
+  QObject* last_ = nullptr;
+};
+
+// Closes every message box that opens while it lives with its OK button, keeping its texts.
+class MessageBoxCatcher {
+ public:
+  MessageBoxCatcher() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { CloseOpenBox(); });
+    timer_.start();
+  }
+
+  const std::vector<std::string>& Texts() const { return texts_; }
+  const std::vector<std::string>& Captions() const { return captions_; }
+
+ private:
+  void CloseOpenBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    texts_.push_back(box->text().toStdString());
+    captions_.push_back(box->windowTitle().toStdString());
+    box->button(QMessageBox::Ok)->click();
+  }
+
+  QTimer timer_;
+  std::vector<std::string> texts_;
+  std::vector<std::string> captions_;
+};
+
+// The object names of the window's widgets in the order Tab visits them, among those named.
+inline std::vector<std::string> TabOrder(QWidget& window, const std::vector<std::string>& names) {
+  std::vector<std::string> order;
+  for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain()) {
+    const std::string name = widget->objectName().toStdString();
+    if (widget->focusPolicy() & Qt::TabFocus && std::find(names.begin(), names.end(), name) != names.end()) {
+      order.push_back(name);
+    }
+  }
+  return order;
+}
+
+// Lets queued window-system events (activation, exposure) arrive.
+inline void Settle() { QCoreApplication::processEvents(); }
+
+}  // namespace kubaro::testing_support

@@ -1,6 +1,6 @@
 #include "TAboutWindow.h"
 
-#include <QDir>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -171,6 +171,11 @@ void TAboutWindow::CloseClick() {
 }
 
 void TAboutWindow::reject() {}
+
+void TAboutWindow::closeEvent(QCloseEvent* event) {
+  animate1_->Stop();
+  event->accept();
+}
 
 bool TAboutWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == homepage_ && event->type() == QEvent::MouseButtonRelease &&

@@ -42,6 +42,8 @@ class TAboutWindow : public QDialog {
 
  protected:
   void reject() override;  // Close is the only way out: Esc does nothing
+  // Closing from outside (the program ending, the window manager) is Close, and never refused.
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,5 +1,6 @@
 #include "TPass.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -86,3 +87,5 @@ void TPass::OkClick() {
 }
 
 void TPass::reject() {}
+
+void TPass::closeEvent(QCloseEvent* event) { event->accept(); }

@@ -22,6 +22,8 @@ class TPass : public QDialog {
 
  protected:
   void reject() override;  // Ok is the only way out: Esc does nothing
+  // Closing from outside (the program ending, the window manager) only hides it, and never refuses.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   TopTenWindows& windows_;

@@ -1,5 +1,6 @@
 #include "TPassWordForm.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -108,6 +109,8 @@ void TPassWordForm::BuildNote() {
   auto* note = MakeLabel(QStringLiteral("Passwords can consist of numbers and letters and can have a maximum "
                                         "langth of 10 characters"),
                          QStringLiteral("Label6"), groupBox_);
+  // The box's own face, but not bold: bold, the note would not fit in the box.
+  note->setFont(PixelFont(QStringLiteral("Liberation Sans"), 13));
   note->setWordWrap(true);
   note->setGeometry(8, 16, 118, 96);
   passwordFields_.push_back(groupBox_);
@@ -164,6 +167,11 @@ void TPassWordForm::CancelClick() {
 
 void TPassWordForm::reject() { CancelClick(); }
 
+void TPassWordForm::closeEvent(QCloseEvent* event) {
+  ClearFields();
+  event->accept();
+}
+
 void TPassWordForm::ShowPasswordError() {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kubaro!"), QStringLiteral("Password error."), QMessageBox::Ok,
                   this);
@@ -171,9 +179,13 @@ void TPassWordForm::ShowPasswordError() {
 }
 
 // A hidden dialog is never shown again, so nothing typed into it needs to stay in memory.
-void TPassWordForm::Leave() {
+void TPassWordForm::ClearFields() {
   oldPassword_->clear();
   newPassword_->clear();
   confirmPassword_->clear();
+}
+
+void TPassWordForm::Leave() {
+  ClearFields();
   hide();
 }

@@ -27,6 +27,8 @@ class TPassWordForm : public QDialog {
 
  protected:
   void reject() override;  // Esc is "No Thanks"
+  // Closing from outside (the program ending, the window manager) hides it and shows nothing else.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildQuestion();
@@ -35,6 +37,7 @@ class TPassWordForm : public QDialog {
   void BuildButtons();
   void ShowPasswordFields(bool shown);
   void ShowPasswordError();
+  void ClearFields();
   void Leave();
 
   TopTenWindows& windows_;

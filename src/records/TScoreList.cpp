@@ -1,6 +1,6 @@
 #include "TScoreList.h"
 
-#include <QApplication>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -133,6 +133,8 @@ QTableWidget* TScoreList::BuildGrid(QWidget* page, const QString& name) {
 }
 
 void TScoreList::reject() {}
+
+void TScoreList::closeEvent(QCloseEvent* event) { event->accept(); }
 
 void TScoreList::FormActivate() {
   if (windows_.ResetPending) {

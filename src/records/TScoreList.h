@@ -27,6 +27,8 @@ class TScoreList : public QDialog {
 
  protected:
   void reject() override;  // OK is the only way out: Esc does nothing
+  // Closing from outside (the program ending, the window manager) only hides it, and never refuses.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildButtons();

@@ -144,6 +144,9 @@ TEST_F(AboutWindowTest, CloseStopsOnlyItsOwnBoxOnItsFirstFrame) {
   EXPECT_EQ(first.Animation().CurrentFrame(), 1);
   EXPECT_TRUE(second.isVisible());
   EXPECT_TRUE(second.Animation().IsPlaying());
+
+  EXPECT_TRUE(second.close()) << "the program ends by closing every window; none may refuse";
+  EXPECT_FALSE(second.Animation().IsPlaying());
 }
 
 TEST_F(AboutWindowTest, HomePageLinkOpensTheStoredAddressOrOurOwn) {

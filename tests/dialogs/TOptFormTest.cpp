@@ -139,6 +139,11 @@ TEST_F(OptFormTest, CancelAndEscapeWriteNothingButEnableTheMainWindow) {
     EXPECT_EQ(RawDatabase(storeFile).AllValues(), before);
   }
   EXPECT_EQ(enabled, 2);
+
+  TOptForm& options = Open();
+  EXPECT_TRUE(options.close()) << "closing from outside is Cancel, never refused";
+  EXPECT_EQ(enabled, 3);
+  EXPECT_EQ(RawDatabase(storeFile).AllValues(), before);
 }
 
 TEST_F(OptFormTest, ActivationDiscardsChangesNotYetSaved) {

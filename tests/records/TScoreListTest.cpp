@@ -200,6 +200,27 @@ TEST_F(ScoreListTest, PasswordButtonOpensANewDialogAndNoThanksBringsTheListBack)
   EXPECT_NE(&again, &dialog) << "a new dialog at every press";
 }
 
+// The program ends by closing every window; none of them may refuse.
+TEST_F(ScoreListTest, ClosingFromOutsideOnlyHidesAndIsNeverRefused) {
+  SeedPassword("pw");
+  TScoreList& list = OpenList();
+  TPassWordForm& dialog = OpenPasswordDialog(list);
+  Type(dialog, "OldPassword", "typed");
+  EXPECT_TRUE(dialog.close());
+  EXPECT_FALSE(list.isVisible()) << "closing the dialog from outside shows nothing else";
+  EXPECT_TRUE(Edit(dialog, "OldPassword").text().isEmpty());
+
+  PresentWindow(list);
+  Settle();
+  Click(list, "ResetScore");
+  EXPECT_TRUE(windows->Prompt().close());
+  PresentWindow(list);
+  EXPECT_TRUE(list.close());
+  for (QWidget* window : {static_cast<QWidget*>(&list), static_cast<QWidget*>(&windows->Prompt())}) {
+    EXPECT_FALSE(window->isVisible());
+  }
+}
+
 TEST_F(ScoreListTest, EveryWindowIsRegisteredWithTheActivationTracker) {
   TScoreList& list = OpenList();
   TPassWordForm& dialog = OpenPasswordDialog(list);

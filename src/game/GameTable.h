@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "GameState.h"
 #include "MainViewState.h"
@@ -72,6 +74,40 @@ class GameTable {
   void RecalcColumnTotals();
   void ShowTripleSheet();
   void FinishTurnHousekeeping();
+
+  // Game start and end.
+  void ApplyOptions();
+  void StartGame(const SetupChoice& choice);
+  void EndGame();
+  std::vector<PlayerResult> FinalResults() const;
+
+  // Rolling.
+  void AnimateRoll();
+  void PauseFor(int turns) const;
+  void RollDie(int die);
+
+  // Scoring.
+  void ScoreRegularCategory(int category, std::int16_t score);
+  void RememberForUndo(int category);
+  void ScoreRegularFiveOfAKind();
+  void ScoreTripleFiveOfAKind();
+  int StoreInFirstFreeColumn(int row, int category, int value);
+  void RestartTurn();
+  void WithdrawUnearnedBonus(int player, int column);
+
+  // What the window shows.
+  void RedrawTripleSheet();
+  void ShowGrandTotal();
+  void ShowRegularTotal(int player);
+  void ShowPlayerMarker(int player);
+  void ShowOpenCategories(int player);
+  void ShowRollLamps(int rollCount);
+  void ShowBonusHint();
+  void HideKeepMarks();
+  void SetDiceClickable(bool clickable);
+  void SetScoredButtonsBlack();
+  void SetUndoEnabled(bool enabled);
+  void ShowCategoryHints();
 
   TableView& window_;
   TableStore& store_;

@@ -1,0 +1,537 @@
+#include "GameTable.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "ScoreArithmetic.h"
+#include "UpperBonus.h"
+
+namespace kubaro {
+namespace {
+
+constexpr int AnimationSteps = 10;
+// A die changes while the step number is below its limit, so the dice come to rest in number order.
+constexpr std::array<int, DiceTotal + 1> DieRollLimit = {0, 2, 4, 6, 8, AnimationSteps + 1};
+constexpr int FiveOfAKindFirst = 50;
+constexpr int FiveOfAKindLater = 100;
+constexpr int ZeroMarker = -1;
+
+std::string ScoreText(int score) { return std::to_string(score); }
+std::string ScoreHint(int score) { return "Score: " + ScoreText(score); }
+
+}  // namespace
+
+GameTable::GameTable(TableView& view, TableStore& store, RandomSource& random,
+                     std::chrono::microseconds pacingUnit)
+    : window_(view), store_(store), random_(random), pacingUnit_(pacingUnit) {}
+
+// ---------------------------------------------------------------- start-up, game start and end
+
+void GameTable::FormCreate() {
+  store_.ImportLegacyScoresIfPresent();
+  state_.SoundOn = store_.ReadSoundSwitch().value_or(true);
+  state_.SkipNextActivation = true;
+  for (int die = 1; die <= DiceTotal; ++die) {
+    view_.DieFace[die] = 6;
+    window_.RepaintDie(die);
+  }
+  ResetScoreSheet();
+  for (auto& open : state_.CategoryOpen) open.fill(true);
+  for (auto& awarded : state_.BonusAwarded) awarded.fill(false);
+  state_.CurrentPlayer = 0;
+  state_.PlayerCount = MaxPlayers;
+  state_.CurrentColumn = 0;
+  view_.ReplayEnabled = false;
+  view_.RollEnabled = false;
+}
+
+void GameTable::FormActivate() {
+  ApplyOptions();
+  if (state_.SkipNextActivation) {
+    state_.SkipNextActivation = false;
+    return;
+  }
+  view_.WindowEnabled = true;
+  const SetupChoice choice = window_.ReadSetupDialog();
+  if (choice.Result == DialogResult::Cancel) return;
+  StartGame(choice);
+}
+
+void GameTable::ApplyOptions() {
+  const auto options = store_.ReadOptions();
+  if (!options) {
+    state_.SoundOn = true;
+    state_.HintsOn = true;
+    state_.TriplePause = false;
+    return;
+  }
+  state_.DiceRollSound = options->DiceRollSound;
+  state_.KubaroSound = options->KubaroSound;
+  state_.GameOverSound = options->GameOverSound;
+  state_.SoundOn = options->Sound;
+  state_.HintsOn = options->ToolTip;
+  state_.TriplePause = options->TriplePause;
+}
+
+void GameTable::StartGame(const SetupChoice& choice) {
+  const bool triple = choice.Mode == GameMode::Triple;
+  state_.Mode = choice.Mode;
+  view_.KubrPicVisible = triple;
+  view_.TotalLabelVisible = triple;
+  view_.KubrTotalVisible = triple;
+  state_.DiceCount = DiceTotal;
+  FinishTurnHousekeeping();
+  ResetScoreSheet();  // still with the previous game's player count
+  ShowPlayerMarker(1);
+  state_.KubaroTotal.fill(0);
+  for (auto& awarded : state_.BonusAwarded) awarded.fill(false);
+  SetDiceClickable(false);
+  state_.PlayerCount = static_cast<std::int16_t>(std::clamp(choice.PlayerCount, 1, MaxPlayers));
+  std::copy(choice.Names.begin(), choice.Names.end(), state_.PlayerNames.begin() + 1);
+  state_.CurrentPlayer = 1;
+  state_.CurrentColumn = 1;
+  view_.PlayerUpCaption = state_.PlayerNames[1];
+  view_.ReplayEnabled = true;
+  SetUndoEnabled(false);
+  gameOver_ = false;
+  ShowBonusHint();
+}
+
+void GameTable::NewGameClick() {
+  state_.SkipNextActivation = false;
+  view_.RollHint = "Click here to roll";
+}
+
+void GameTable::ResetScoreSheet() {
+  for (int player = 1; player <= state_.PlayerCount; ++player) state_.CategoryOpen[player].fill(true);
+  view_.RollEnabled = true;
+  for (auto& button : view_.Categories) button.Visible = true;
+  for (auto& column : view_.Grid) column.fill(std::string());
+  for (int player = 1; player <= state_.PlayerCount; ++player) {
+    for (auto& column : state_.ScoreSheet[player]) column.fill(0);
+    state_.ColumnTotal[player].fill(0);
+    state_.BonusAwarded[player].fill(false);
+  }
+  state_.TripleGrandTotal.fill(0);
+}
+
+void GameTable::ReplayClick() {
+  if (!view_.ReplayEnabled) return;
+  state_.SkipNextActivation = true;
+  FinishTurnHousekeeping();
+  ResetScoreSheet();
+  ClearHolds();
+  SetScoredButtonsBlack();
+  state_.CurrentPlayer = 1;
+  ShowPlayerMarker(1);
+  view_.PlayerUpCaption = state_.PlayerNames[1];
+  state_.KubaroTotal.fill(0);
+  SetDiceClickable(false);
+  SetUndoEnabled(false);
+  gameOver_ = false;
+  ShowBonusHint();
+}
+
+void GameTable::NextPlayer() {
+  if (state_.Mode == GameMode::Triple) RedrawTripleSheet();
+  state_.CurrentPlayer = static_cast<std::int16_t>(state_.CurrentPlayer % state_.PlayerCount + 1);
+  ShowPlayerMarker(state_.CurrentPlayer);
+  view_.PlayerUpCaption = state_.PlayerNames[state_.CurrentPlayer];
+  ShowOpenCategories(state_.CurrentPlayer);
+  SetDiceClickable(false);
+  HideKeepMarks();
+  ShowBonusHint();
+  SetScoredButtonsBlack();
+  if (state_.Mode == GameMode::Triple && state_.TriplePause) {
+    window_.ShowPauseMessage();
+    RedrawTripleSheet();  // only now does the grid switch to the player who is up
+  }
+  ShowGrandTotal();
+  view_.RollEnabled = true;
+  CheckGameOver();
+}
+
+void GameTable::CheckGameOver() {
+  const int counted = state_.Mode == GameMode::Triple ? CategoryCount : CategoryCount - 1;
+  const auto& lastPlayerOpen = state_.CategoryOpen[state_.PlayerCount];
+  if (std::any_of(lastPlayerOpen.begin(), lastPlayerOpen.begin() + counted, [](bool open) { return open; })) return;
+  EndGame();
+}
+
+void GameTable::EndGame() {
+  gameOver_ = true;
+  if (state_.SoundOn) window_.PlaySound(state_.GameOverSound);
+  window_.ShowGameOver();
+  state_.SkipNextActivation = true;
+  view_.ReplayEnabled = true;
+  view_.RollEnabled = false;
+  if (state_.Mode == GameMode::Triple) {
+    for (int player = 1; player <= state_.PlayerCount; ++player) {
+      const auto& totals = state_.ColumnTotal[player];
+      state_.TripleGrandTotal[player] = ToScore(totals[1] + totals[2] + totals[3]);
+    }
+  }
+  store_.RecordHighScores(state_.Mode, FinalResults());
+  state_.RollCount = RollsPerTurn;
+  state_.HeldDice.fill(false);
+  state_.KubaroTotal.fill(0);
+  state_.ColumnTotal[state_.CurrentPlayer][1] = 0;
+  std::fill(state_.CategoryOpen[state_.PlayerCount].begin(),
+            state_.CategoryOpen[state_.PlayerCount].begin() + FiveOfAKind, true);
+  SetUndoEnabled(false);
+}
+
+std::vector<PlayerResult> GameTable::FinalResults() const {
+  std::vector<PlayerResult> results;
+  for (int player = 1; player <= state_.PlayerCount; ++player) {
+    const std::int16_t score = state_.Mode == GameMode::Triple ? state_.TripleGrandTotal[player]
+                                                               : state_.ColumnTotal[player][1];
+    results.push_back({state_.PlayerNames[player], score});
+  }
+  return results;
+}
+
+void GameTable::HighScoresClick() { state_.SkipNextActivation = true; }
+
+void GameTable::Options1Click() {
+  state_.SkipNextActivation = true;
+  view_.RollHint = "Click here to roll";
+  view_.WindowEnabled = false;
+}
+
+void GameTable::About1Click() { state_.SkipNextActivation = true; }
+
+void GameTable::EnableRollFromSetup() { view_.RollEnabled = true; }
+
+void GameTable::ShowPlayerUp(const std::string& caption) { view_.PlayerUpCaption = caption; }
+
+void GameTable::EnableMainWindow() { view_.WindowEnabled = true; }
+
+// ---------------------------------------------------------------- rolling and keeping dice
+
+void GameTable::RollClick() {
+  if (view_.RollEnabled) RollDice();
+}
+
+void GameTable::RollKeyPress(char key) {
+  if (key == ' ' && view_.RollEnabled) RollDice();
+}
+
+void GameTable::RollDice() {
+  SetUndoEnabled(false);
+  for (int category = Ones; category <= Chance; ++category) view_.Categories[category].Hint = "Roll the dice!";
+  // A roll after the third (Roll enabled by the set-up dialog without a new game) changes no die,
+  // and the count stays at its last value rather than climbing without bound.
+  const bool beyondLastRoll = state_.RollCount >= RollsPerTurn;
+  if (!beyondLastRoll) {
+    ++state_.RollCount;
+    ShowRollLamps(state_.RollCount);
+  }
+  SetDiceClickable(true);
+  if (state_.SoundOn) window_.PlaySound(state_.DiceRollSound);
+  if (beyondLastRoll) return;
+  if (state_.RollCount == RollsPerTurn) view_.RollEnabled = false;
+  random_.Reseed();
+  AnimateRoll();
+  UpdateScoreHints();
+}
+
+void GameTable::AnimateRoll() {
+  for (int step = 1; step <= AnimationSteps; ++step) {
+    PauseFor(random_.Uniform(0, 79) + 35);
+    for (int die = 1; die <= DiceTotal; ++die) {
+      if (!state_.HeldDice[die] && step < DieRollLimit[die]) RollDie(die);
+    }
+  }
+}
+
+void GameTable::PauseFor(int turns) const {
+  if (pacingUnit_.count() > 0) std::this_thread::sleep_for(pacingUnit_ * turns);
+}
+
+void GameTable::RollDie(int die) {
+  const int face = random_.Uniform(1, 6);
+  state_.DiceValues[die] = static_cast<std::int16_t>(face);
+  view_.DieFace[die] = face;
+  window_.RepaintDie(die);
+}
+
+void GameTable::DiceClick(int die) {
+  if (die < 1 || die > DiceTotal || !state_.DiceClickable[die]) return;
+  state_.HeldDice[die] = !state_.HeldDice[die];
+  view_.KeepMark[die] = state_.HeldDice[die];
+}
+
+void GameTable::NoChecksClick() { ClearHolds(); }
+
+void GameTable::ClearHolds() {
+  state_.HeldDice.fill(false);
+  HideKeepMarks();
+}
+
+// ---------------------------------------------------------------- scoring
+
+void GameTable::CategoryClick(int category) {
+  if (category < Ones || category > FiveOfAKind) return;
+  // A hidden button cannot be clicked, and a finished game takes no more points.
+  if (gameOver_ || !view_.Categories[category].Visible) return;
+  if (category == FiveOfAKind) {
+    ScoreFiveOfAKind();
+  } else {
+    ScoreOrdinaryCategory(category);
+  }
+}
+
+void GameTable::ScoreOrdinaryCategory(int category) {
+  if (state_.RollCount == 0) return;
+  const std::int16_t score =
+      category == Chance ? DiceSum(state_.CurrentDice()) : state_.CategoryScore[category];
+  if (state_.Mode == GameMode::Regular) {
+    ScoreRegularCategory(category, score);
+  } else {
+    state_.PendingScore = score;
+    state_.PendingRow = static_cast<std::int16_t>(SheetRowOf(category));
+    state_.PendingCategory = static_cast<std::int16_t>(category + 1);
+    ScoreTripleCategory();
+  }
+  RememberForUndo(category);
+  FinishTurnHousekeeping();
+  NextPlayer();
+}
+
+void GameTable::ScoreRegularCategory(int category, std::int16_t score) {
+  const int player = state_.CurrentPlayer;
+  state_.ScoreSheet[player][1][SheetRowOf(category)] = score;
+  RecalcColumnTotals();
+  view_.Grid[player - 1][GridRowOf(category)] = ScoreText(score);
+  ShowRegularTotal(player);
+  state_.CategoryOpen[player][category] = false;
+}
+
+void GameTable::RememberForUndo(int category) {
+  state_.UndoRecord = {state_.CurrentPlayer, static_cast<std::int16_t>(GridRowOf(category)), state_.CurrentColumn,
+                       state_.RollCount, view_.RollEnabled};
+  SetUndoEnabled(true);
+}
+
+void GameTable::ScoreTripleCategory() {
+  if (state_.PendingScore == 0) state_.PendingScore = ZeroMarker;
+  const int column = StoreInFirstFreeColumn(state_.PendingRow, state_.PendingCategory - 1, state_.PendingScore);
+  if (column != 0) state_.CurrentColumn = static_cast<std::int16_t>(column);
+}
+
+// Column 1 at x1, else 2 at x2, else 3 at x3, which closes the category; 0 when all three are filled.
+int GameTable::StoreInFirstFreeColumn(int row, int category, int value) {
+  const int player = state_.CurrentPlayer;
+  for (int column = 1; column <= TripleColumns; ++column) {
+    auto& entry = state_.ScoreSheet[player][column][row];
+    if (entry != 0) continue;
+    if (column == TripleColumns) state_.CategoryOpen[player][category] = false;
+    entry = ToScore(value * column);
+    return column;
+  }
+  return 0;
+}
+
+void GameTable::ScoreFiveOfAKind() {
+  if (state_.RollCount == 0) return;
+  if (state_.Mode == GameMode::Regular) {
+    ScoreRegularFiveOfAKind();
+  } else {
+    ScoreTripleFiveOfAKind();
+  }
+}
+
+void GameTable::ScoreRegularFiveOfAKind() {
+  const int player = state_.CurrentPlayer;
+  const int amount = state_.KubaroTotal[player] == 0 ? FiveOfAKindFirst : FiveOfAKindLater;
+  if (!IsFiveOfAKind(state_.CurrentDice())) return;
+  if (state_.SoundOn) window_.PlaySound(state_.KubaroSound);
+  view_.RollEnabled = true;
+  auto& entry = state_.ScoreSheet[player][1][KubaroSheetRow];
+  entry = AddScore(entry, amount);
+  state_.KubaroTotal[player] = AddScore(state_.KubaroTotal[player], amount);
+  state_.ColumnTotal[player][1] = AddScore(state_.ColumnTotal[player][1], amount);
+  view_.Grid[player - 1][GridRowOf(FiveOfAKind)] = ScoreText(state_.KubaroTotal[player]);
+  ShowRegularTotal(player);
+  RestartTurn();
+}
+
+void GameTable::ScoreTripleFiveOfAKind() {
+  view_.RollEnabled = true;
+  RestartTurn();
+  const bool found = IsFiveOfAKind(state_.CurrentDice());
+  if (found && state_.SoundOn) window_.PlaySound(state_.KubaroSound);
+  StoreInFirstFreeColumn(KubaroSheetRow, FiveOfAKind, found ? FiveOfAKindFirst : ZeroMarker);
+  ShowTripleSheet();
+  NextPlayer();
+  CheckGameOver();
+}
+
+void GameTable::RestartTurn() {
+  HideKeepMarks();
+  state_.RollCount = 0;
+  state_.HeldDice.fill(false);
+  SetDiceClickable(false);
+  ShowRollLamps(0);
+}
+
+// ---------------------------------------------------------------- score hints
+
+void GameTable::UpdateScoreHints() {
+  state_.CategoryScore = ComputeCategoryScores(state_.CurrentDice());
+  if (state_.HintsOn) ShowCategoryHints();
+}
+
+void GameTable::ShowCategoryHints() {
+  view_.Categories[Chance].Hint = ScoreHint(DiceSum(state_.CurrentDice()));
+  for (int category = Ones; category <= Sixes; ++category) {
+    const int score = state_.CategoryScore[category];
+    auto& button = view_.Categories[category];
+    button.Hint = score > 0 ? ScoreHint(score) : std::string();
+    button.Blue = score > 0;
+  }
+  for (int category = Triple; category <= FullHouse; ++category) {
+    const int score = state_.CategoryScore[category];
+    view_.Categories[category].Hint = ScoreHint(score);
+    view_.Categories[category].Blue = score > 0;
+  }
+}
+
+// ---------------------------------------------------------------- upper bonus and totals
+
+void GameTable::CheckUpperBonus() {
+  const int player = state_.CurrentPlayer;
+  const int column = state_.CurrentColumn;
+  if (!UpperBonusReached(state_, player, column)) return;
+  const int bonus = BonusPoints * ColumnMultiplier(state_.Mode, column);
+  state_.ScoreSheet[player][column][BonusSheetRow] = ToScore(bonus);
+  state_.BonusAwarded[player][column] = true;
+  if (state_.Mode == GameMode::Triple) return;  // the redraw at the end of the turn shows it
+  view_.Grid[player - 1][BonusSheetRow - 1] = ScoreText(bonus);
+  state_.ColumnTotal[player][1] = AddScore(state_.ColumnTotal[player][1], bonus);
+  ShowRegularTotal(player);
+}
+
+void GameTable::RecalcColumnTotals() {
+  const int player = state_.CurrentPlayer;
+  for (int column = 1; column <= TripleColumns; ++column) {
+    const auto& rows = state_.ScoreSheet[player][column];
+    int total = 0;
+    for (int row = 1; row <= SheetRowCount; ++row) total += std::max<int>(rows[row], 0);
+    state_.ColumnTotal[player][column] = ToScore(total);
+  }
+}
+
+void GameTable::ShowTripleSheet() {
+  const int player = state_.CurrentPlayer;
+  for (int column = 1; column <= TripleColumns; ++column) {
+    for (int row = 1; row <= SheetRowCount; ++row) {
+      const int entry = state_.ScoreSheet[player][column][row];
+      view_.Grid[column - 1][row - 1] = entry < 0 ? "X" : ScoreText(entry);
+    }
+  }
+}
+
+void GameTable::RedrawTripleSheet() {
+  RecalcColumnTotals();
+  ShowTripleSheet();
+  for (int column = 1; column <= TripleColumns; ++column) {
+    view_.Grid[column - 1][TotalGridRow] = ScoreText(state_.ColumnTotal[state_.CurrentPlayer][column]);
+  }
+}
+
+void GameTable::ShowGrandTotal() {
+  const int player = state_.CurrentPlayer;
+  const auto& totals = state_.ColumnTotal[player];
+  state_.TripleGrandTotal[player] = ToScore(totals[1] + totals[2] + totals[3]);
+  view_.KubrTotalCaption = ScoreText(state_.TripleGrandTotal[player]);
+}
+
+void GameTable::ShowRegularTotal(int player) {
+  view_.Grid[player - 1][TotalGridRow] = ScoreText(state_.ColumnTotal[player][1]);
+}
+
+void GameTable::FinishTurnHousekeeping() {
+  const int player = state_.CurrentPlayer;
+  const int column = state_.CurrentColumn;
+  if (player >= 1 && column >= 1 && column <= TripleColumns && !state_.BonusAwarded[player][column]) {
+    CheckUpperBonus();
+  }
+  ClearHolds();
+  state_.RollCount = 0;
+  ShowRollLamps(0);
+}
+
+// ---------------------------------------------------------------- undo
+
+void GameTable::UndoClick() {
+  if (!view_.UndoEnabled) return;
+  const kubaro::UndoRecord record = state_.UndoRecord;
+  const int player = record.Player;
+  const int category = CategoryOfGridRow(record.Row);
+  state_.CurrentPlayer = record.Player;
+  SetUndoEnabled(false);
+  view_.RollEnabled = record.RollEnabled;
+  state_.RollCount = record.RollCount;
+  state_.CurrentColumn = record.Column;
+  state_.ScoreSheet[player][record.Column][record.Row + 1] = 0;
+  WithdrawUnearnedBonus(player, record.Column);
+  RecalcColumnTotals();
+  if (state_.Mode == GameMode::Regular) {
+    view_.Grid[player - 1][record.Row].clear();
+    ShowRegularTotal(player);
+  }
+  view_.PlayerUpCaption = state_.PlayerNames[player];
+  UpdateScoreHints();
+  if (state_.Mode == GameMode::Triple) {
+    RedrawTripleSheet();
+    ShowGrandTotal();
+  }
+  ShowRollLamps(state_.RollCount);
+  state_.CategoryOpen[player][category] = true;
+  ShowOpenCategories(player);
+  ShowBonusHint();
+  ShowPlayerMarker(player);
+  gameOver_ = false;  // the scoring that ended the game is taken back
+}
+
+// The bonus belongs to the column only while its upper sum holds the threshold.
+void GameTable::WithdrawUnearnedBonus(int player, int column) {
+  if (!state_.BonusAwarded[player][column] || UpperBonusReached(state_, player, column)) return;
+  state_.ScoreSheet[player][column][BonusSheetRow] = 0;
+  state_.BonusAwarded[player][column] = false;
+  if (state_.Mode == GameMode::Regular) view_.Grid[player - 1][BonusSheetRow - 1].clear();
+}
+
+// ---------------------------------------------------------------- view helpers
+
+void GameTable::ShowPlayerMarker(int player) {
+  for (int marker = 1; marker <= MaxPlayers; ++marker) view_.PlayerMarker[marker] = marker == player;
+}
+
+void GameTable::ShowOpenCategories(int player) {
+  for (int category = Ones; category <= FiveOfAKind; ++category) {
+    view_.Categories[category].Visible = state_.CategoryOpen[player][category];
+  }
+}
+
+void GameTable::ShowRollLamps(int rollCount) {
+  for (int lamp = 1; lamp <= RollsPerTurn; ++lamp) view_.RollLamp[lamp] = lamp <= RollsPerTurn - rollCount;
+}
+
+void GameTable::ShowBonusHint() { view_.BonusHint = BonusHint(state_, state_.CurrentPlayer); }
+
+void GameTable::HideKeepMarks() { view_.KeepMark.fill(false); }
+
+void GameTable::SetDiceClickable(bool clickable) {
+  for (int die = 1; die <= DiceTotal; ++die) state_.DiceClickable[die] = clickable;
+}
+
+void GameTable::SetScoredButtonsBlack() {
+  for (int category = Ones; category <= FullHouse; ++category) view_.Categories[category].Blue = false;
+}
+
+void GameTable::SetUndoEnabled(bool enabled) { view_.UndoEnabled = enabled; }
+
+}  // namespace kubaro

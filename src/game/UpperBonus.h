@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "GameState.h"
+
+// The upper bonus: 35 x the column's multiplier once Ones..Sixes of a column reach 63 x it.
+namespace kubaro {
+
+inline constexpr int BonusTarget = 63;
+inline constexpr int BonusPoints = 35;
+
+// 1 for the single Regular column; the column number (1, 2, 3) in Triple mode.
+int ColumnMultiplier(GameMode mode, int column);
+int BonusThreshold(GameMode mode, int column);
+// Sheet rows 1..6 of the column; empty cells and Triple zero markers count nothing.
+int UpperSum(const GameState& state, int player, int column);
+bool UpperBonusReached(const GameState& state, int player, int column);
+// The hint of the Bonus label for the player: the points still missing, column by column in Triple mode.
+std::string BonusHint(const GameState& state, int player);
+
+}  // namespace kubaro

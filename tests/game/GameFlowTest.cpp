@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <functional>
+
+#include "TableFixture.h"
+
+namespace kubaro::testing_support {
+namespace {
+
+using Flow = TableTest;
+
+TEST_F(Flow, FirstActivationStartsNoGame) {
+  EXPECT_EQ(store.imports, 1);
+  EXPECT_FALSE(View().RollEnabled);
+  EXPECT_FALSE(View().ReplayEnabled);
+  EXPECT_EQ(view.repaints, (std::vector<int>{1, 2, 3, 4, 5}));
+  for (int die = 1; die <= 5; ++die) EXPECT_EQ(View().DieFace[die], 6);
+  for (const auto& button : View().Categories) EXPECT_TRUE(button.Visible);
+
+  // Nothing a player can click does anything before the first game.
+  table.RollClick();
+  table.RollKeyPress(' ');
+  table.DiceClick(1);
+  for (int category = Ones; category <= FiveOfAKind; ++category) table.CategoryClick(category);
+  EXPECT_EQ(State().CurrentPlayer, 0);
+  EXPECT_EQ(State().RollCount, 0);
+  EXPECT_FALSE(State().HeldDice[1]);
+  EXPECT_EQ(State().ScoreSheet, GameState().ScoreSheet);
+  EXPECT_EQ(random.reseeds, 0);
+}
+
+TEST_F(Flow, SoundSwitchAtCreationDefaultsToOnWhenTheKeyCannotBeOpened) {
+  for (auto [stored, expected] : {std::pair{std::optional<bool>{}, true}, std::pair{std::optional<bool>{false}, false},
+                                  std::pair{std::optional<bool>{true}, true}}) {
+    FakeStore otherStore;
+    otherStore.soundSwitch = stored;
+    GameTable other{view, otherStore, random, std::chrono::microseconds{0}};
+    other.FormCreate();
+    EXPECT_EQ(other.State().SoundOn, expected);
+  }
+}
+
+TEST_F(Flow, NewGameThenOkStartsTheChosenGame) {
+  StartGame(GameMode::Triple, 3);
+  EXPECT_EQ(State().PlayerCount, 3);
+  EXPECT_EQ(State().Mode, GameMode::Triple);
+  EXPECT_EQ(State().PlayerNames[3], "Cy");
+  EXPECT_EQ(State().CurrentPlayer, 1);
+  EXPECT_EQ(State().CurrentColumn, 1);
+  EXPECT_EQ(State().DiceCount, 5);
+  EXPECT_EQ(View().PlayerMarker, (OneBased<bool, MaxPlayers>{false, true, false, false, false}));
+  EXPECT_EQ(View().PlayerUpCaption, "Ann");
+  EXPECT_TRUE(View().RollEnabled);
+  EXPECT_TRUE(View().ReplayEnabled);
+  EXPECT_FALSE(View().UndoEnabled);
+  EXPECT_TRUE(View().KubrPicVisible && View().TotalLabelVisible && View().KubrTotalVisible);
+  EXPECT_EQ(View().RollHint, "Click here to roll");
+  EXPECT_EQ(View().BonusHint, "Points left till Bonus: 63 (x1), 126 (x2), 189 (x3)");
+
+  StartGame(GameMode::Regular, 1);
+  EXPECT_FALSE(View().KubrPicVisible || View().TotalLabelVisible || View().KubrTotalVisible);
+  EXPECT_EQ(View().BonusHint, "Points left till Bonus: 63");
+}
+
+TEST_F(Flow, OptionsAreReadAtEveryActivation) {
+  store.options = OptionValues{"roll.wav", "five.wav", "end.wav", true, true, true};
+  table.FormActivate();
+  EXPECT_TRUE(State().SoundOn && State().HintsOn && State().TriplePause);
+  EXPECT_EQ(State().KubaroSound, "five.wav");
+
+  // A key that cannot be opened: sound and hints on, no pause, the paths stay.
+  store.options.reset();
+  table.FormActivate();
+  EXPECT_TRUE(State().SoundOn && State().HintsOn);
+  EXPECT_FALSE(State().TriplePause);
+  EXPECT_EQ(State().DiceRollSound, "roll.wav");
+  EXPECT_EQ(State().GameOverSound, "end.wav");
+
+  store.options = OptionValues{};
+  table.FormActivate();
+  EXPECT_FALSE(State().SoundOn || State().HintsOn || State().TriplePause);
+  EXPECT_EQ(State().DiceRollSound, "");
+}
+
+TEST_F(Flow, CancelLeavesTheGameInProgressAsItWas) {
+  StartGame(GameMode::Regular, 2);
+  Turn(AnnPlan[0].first, Ones);
+  Roll(BobDice);
+  table.DiceClick(2);
+  const GameState before = State();
+  const MainViewState viewBefore = View();
+
+  table.NewGameClick();
+  view.setup = {4, GameMode::Triple, {"W", "X", "Y", "Z"}, DialogResult::Cancel};
+  table.FormActivate();
+
+  EXPECT_EQ(State().PlayerCount, 2);
+  EXPECT_EQ(State().Mode, GameMode::Regular);
+  EXPECT_EQ(State().PlayerNames, before.PlayerNames);
+  EXPECT_EQ(State().CurrentPlayer, 2);
+  EXPECT_EQ(State().RollCount, 1);
+  EXPECT_EQ(State().HeldDice, before.HeldDice);
+  EXPECT_EQ(State().ScoreSheet, before.ScoreSheet);
+  EXPECT_EQ(State().CategoryOpen, before.CategoryOpen);
+  EXPECT_EQ(View().Grid, viewBefore.Grid);
+  EXPECT_EQ(View().KeepMark, viewBefore.KeepMark);
+  EXPECT_EQ(View().PlayerMarker, viewBefore.PlayerMarker);
+}
+
+struct FlagCase {
+  const char* name;
+  std::function<void(GameTable&)> action;
+  friend void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FlagSetters : public TableTest, public testing::WithParamInterface<FlagCase> {};
+
+// Coming back to the main window from these starts no game, even with an OK in the set-up dialog.
+TEST_P(FlagSetters, NextActivationStartsNoGame) {
+  StartGame(GameMode::Regular, 2);
+  Turn(AnnPlan[0].first, Ones);
+  GetParam().action(table);
+  const auto sheet = State().ScoreSheet;
+  view.setup = {4, GameMode::Triple, {"W", "X", "Y", "Z"}, DialogResult::Ok};
+  table.FormActivate();
+  EXPECT_EQ(State().PlayerCount, 2);
+  EXPECT_EQ(State().Mode, GameMode::Regular);
+  EXPECT_EQ(State().ScoreSheet, sheet);
+  EXPECT_TRUE(View().WindowEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, FlagSetters,
+    testing::Values(FlagCase{"TopTen", [](GameTable& t) { t.HighScoresClick(); }},
+                    FlagCase{"About", [](GameTable& t) { t.About1Click(); }},
+                    FlagCase{"Options", [](GameTable& t) {
+                               t.Options1Click();
+                               EXPECT_FALSE(t.View().WindowEnabled);
+                               EXPECT_EQ(t.View().RollHint, "Click here to roll");
+                               t.EnableMainWindow();
+                             }},
+                    FlagCase{"Replay", [](GameTable& t) { t.ReplayClick(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Flow, ReplayStartsOverWithTheSamePlayersAndMode) {
+  StartGame(GameMode::Triple, 2);
+  Turn(AnnPlan[0].first, Ones);
+  Roll(BobDice);
+  table.DiceClick(3);
+  table.ReplayClick();
+  EXPECT_EQ(State().CurrentPlayer, 1);
+  EXPECT_EQ(State().PlayerCount, 2);
+  EXPECT_EQ(State().Mode, GameMode::Triple);
+  EXPECT_EQ(State().RollCount, 0);
+  EXPECT_EQ(State().ScoreSheet, GameState().ScoreSheet);
+  EXPECT_FALSE(State().HeldDice[3]);
+  EXPECT_FALSE(View().KeepMark[3]);
+  EXPECT_FALSE(State().DiceClickable[3]);
+  EXPECT_FALSE(View().UndoEnabled);
+  EXPECT_EQ(View().PlayerUpCaption, "Ann");
+  EXPECT_EQ(View().PlayerMarker, (OneBased<bool, MaxPlayers>{false, true, false, false, false}));
+  for (const auto& column : View().Grid) {
+    for (const auto& cell : column) EXPECT_EQ(cell, "");
+  }
+}
+
+TEST_F(Flow, AFourPlayerGameAfterATwoPlayerGameStartsWithEmptySheets) {
+  StartGame(GameMode::Regular, 2);
+  Turn(AnnPlan[0].first, Ones);
+  Turn(BobDice, Twos);
+  StartGame(GameMode::Regular, 4);
+  EXPECT_EQ(State().ScoreSheet, GameState().ScoreSheet);
+  EXPECT_EQ(State().ColumnTotal, GameState().ColumnTotal);
+  for (int player = 1; player <= 4; ++player) {
+    for (bool open : State().CategoryOpen[player]) EXPECT_TRUE(open);
+  }
+  EXPECT_EQ(Cell(0, 0), "");
+  EXPECT_EQ(Cell(1, 1), "");
+}
+
+TEST_F(Flow, TheTurnPassesInOrderAndStaysWithASinglePlayer) {
+  StartGame(GameMode::Regular, 3);
+  const int expected[] = {2, 3, 1, 2};
+  for (int turn = 0; turn < 4; ++turn) {
+    Turn(BobDice, turn);
+    EXPECT_EQ(State().CurrentPlayer, expected[turn]);
+    EXPECT_EQ(View().PlayerUpCaption, State().PlayerNames[expected[turn]]);
+  }
+  StartGame(GameMode::Regular, 1);
+  Turn(BobDice, Ones);
+  EXPECT_EQ(State().CurrentPlayer, 1);
+  EXPECT_TRUE(View().PlayerMarker[1]);
+}
+
+}  // namespace
+}  // namespace kubaro::testing_support

@@ -57,4 +57,7 @@ void KubaroProgram::WireMainForm() {
   form_->SetHooks(std::move(hooks));
 }
 
-void KubaroProgram::Show() { form_->show(); }
+void KubaroProgram::Show() {
+  form_->show();
+  form_->activateWindow();  // without a window manager nothing else would make it the active window
+}

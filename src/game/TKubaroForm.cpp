@@ -322,8 +322,7 @@ void TKubaroForm::ShowView() {
   replay_->setEnabled(view.ReplayEnabled);
   undo_->setEnabled(view.UndoEnabled);
   undoButton_->setEnabled(view.UndoEnabled);
-  centralWidget()->setEnabled(view.WindowEnabled);
-  menuBar()->setEnabled(view.WindowEnabled);
+  setEnabled(view.WindowEnabled);
   kubrPic_->setVisible(view.KubrPicVisible);
   totalLabel_->setVisible(view.TotalLabelVisible);
   kubrTotal_->setVisible(view.KubrTotalVisible);

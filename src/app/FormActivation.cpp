@@ -43,6 +43,10 @@ bool FormActivation::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormActivation::Activated(QWidget* window) {
+  if (!window->isVisible()) {
+    HandOn(window);  // the activation of a window that hid before it arrived
+    return;
+  }
   Form* form = Find(window);
   if (form == nullptr) return;  // message boxes and the like leave everything as it was
   recent_.erase(std::remove(recent_.begin(), recent_.end(), window), recent_.end());
@@ -58,9 +62,13 @@ void FormActivation::Activated(QWidget* window) {
 void FormActivation::Hidden(QWidget* window) {
   QWidget* active = QApplication::activeWindow();
   if (active != nullptr && active != window && active->isVisible()) return;
+  HandOn(window);
+}
+
+void FormActivation::HandOn(const QWidget* leaving) {
   for (auto it = recent_.rbegin(); it != recent_.rend(); ++it) {
     QWidget* candidate = *it;
-    if (candidate != nullptr && candidate != window && candidate->isVisible()) {
+    if (candidate != nullptr && candidate != leaving && candidate->isVisible()) {
       candidate->activateWindow();
       return;
     }

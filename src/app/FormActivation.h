@@ -40,6 +40,7 @@ class FormActivation : public QObject {
   Form* Find(const QWidget* window);
   void Activated(QWidget* window);
   void Hidden(QWidget* window);
+  void HandOn(const QWidget* leaving);
   void Forget();
 
   std::vector<Form> forms_;

@@ -3,7 +3,9 @@
 
 int main(int argc, char** argv) {
   KubaroApplication application(argc, argv);
-  KubaroProgram program(ProgramSeams{.StoreFile = KubaroProgram::DefaultStoreFile()});
+  ProgramSeams seams;
+  seams.StoreFile = KubaroProgram::DefaultStoreFile();
+  KubaroProgram program(std::move(seams));
   program.Show();
   return KubaroApplication::exec();
 }

@@ -318,6 +318,7 @@ void TKubaroForm::ShowView() {
     playerMarkers_[player]->setVisible(view.PlayerMarker[player]);
   }
   roll_->setEnabled(view.RollEnabled);
+  if (view.RollEnabled && focusWidget() == nullptr) roll_->setFocus();  // a disabled Roll lost the focus
   roll_->setToolTip(ToQt(view.RollHint));
   replay_->setEnabled(view.ReplayEnabled);
   undo_->setEnabled(view.UndoEnabled);

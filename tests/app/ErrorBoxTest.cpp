@@ -17,7 +17,7 @@ TEST(ErrorBoxText, AddsAFullStopUnlessTheMessageEndsWithOneOrACharacterBeforeIt)
       {QStringLiteral("Cannot open AVI"), QStringLiteral("Cannot open AVI.")},
       {QStringLiteral("Disk full."), QStringLiteral("Disk full.")},
       {QStringLiteral("Invalid data type for 'Name3'"), QStringLiteral("Invalid data type for 'Name3'")},
-      {QStringLiteral("Really?!"), QStringLiteral("Really?!.")},   // '?' sorts after '.'
+      {QStringLiteral("Really?"), QStringLiteral("Really?.")},     // '?' sorts after '.'
       {QStringLiteral("Stop!"), QStringLiteral("Stop!")},          // '!' sorts before '.'
       {QStringLiteral("range 1-"), QStringLiteral("range 1-")},    // '-' sorts before '.'
       {QStringLiteral("path /"), QStringLiteral("path /.")},        // '/' sorts after '.'

@@ -75,6 +75,16 @@ TEST_F(FormActivationTest, ClosingAModalMessageBoxHandsTheActivationBackWithoutR
   EXPECT_EQ(Runs(0), 1);
 }
 
+TEST_F(FormActivationTest, AWindowThatHidesBeforeItsActivationArrivesHandsItOn) {
+  ASSERT_TRUE(Activate(Form(0)));
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kubaro!"), QStringLiteral("gone"), QMessageBox::Ok, &Form(0));
+  box.show();
+  box.hide();  // before the window system's activation of the box is handled
+  QTest::qWait(20);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Form(0).isActiveWindow(); }));
+  EXPECT_EQ(Runs(0), 1);
+}
+
 TEST_F(FormActivationTest, HidingTheActiveFormActivatesTheMostRecentVisibleForm) {
   ASSERT_TRUE(Activate(Form(0)));
   ASSERT_TRUE(Activate(Form(1)));

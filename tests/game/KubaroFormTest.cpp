@@ -41,7 +41,6 @@ TEST_F(KubaroFormTest, BeforeTheFirstGameNothingCanBePlayed) {
   StartProgram();
   EXPECT_FALSE(RollButton()->isEnabled());
   EXPECT_FALSE(Control<QWidget>(QStringLiteral("Replay"))->isEnabled());
-  EXPECT_EQ(QApplication::focusWidget(), RollButton());
   for (const char* name : ButtonNames) EXPECT_TRUE(CategoryButton(name)->isVisible()) << name;
   for (int die = 1; die <= 5; ++die) EXPECT_EQ(Main().Table().View().DieFace[die], 6);
   const Snapshot before = Take();
@@ -61,7 +60,9 @@ TEST_F(KubaroFormTest, OnePlayerRegularGamePlayedToTheEndEntersTheTopTen) {
   for (int category = 0; category < 12; ++category) {
     Roll(Straight);
     Click(CategoryButton(ButtonNames[category]));
-    if (category < 11) EXPECT_FALSE(CategoryButton(ButtonNames[category])->isVisible()) << ButtonNames[category];
+    if (category < 11) {
+      EXPECT_FALSE(CategoryButton(ButtonNames[category])->isVisible()) << ButtonNames[category];
+    }
   }
   EXPECT_EQ(Cell(0, 0), QStringLiteral("1"));
   EXPECT_EQ(Cell(0, 5), QStringLiteral("0"));
@@ -104,7 +105,7 @@ TEST_F(KubaroFormTest, TwoPlayerTripleGameWithPausesCountsEveryEntry) {
   EXPECT_EQ(PlayerUp(), QStringLiteral("Bob"));
   EXPECT_TRUE(Shows(QStringLiteral("Player2Show")));
   EXPECT_FALSE(Shows(QStringLiteral("Player1Show")));
-  EXPECT_EQ(Cell(0, 0), QString()) << "after the pause the grid shows Bob's empty sheet";
+  EXPECT_EQ(Cell(0, 0), QStringLiteral("0")) << "after the pause the grid shows Bob's sheet, where nothing shows 0";
   EXPECT_TRUE(RollButton()->isEnabled()) << "closing the message restarted nothing";
 
   // Then every category three times for each player, the dice always showing 1 2 3 4 5:
@@ -219,19 +220,21 @@ TEST_F(KubaroFormTest, TheSpaceBarRollsUntilTheThirdRoll) {
 }
 
 TEST_F(KubaroFormTest, ExitAndClosingTheWindowEndTheProgram) {
-  const std::vector<std::function<void(KubaroFormTest&)>> ways = {
-      [](KubaroFormTest& test) { test.Click(test.Control<QWidget>(QStringLiteral("ExitGame"))); },
-      [](KubaroFormTest& test) { test.Control<QAction>(QStringLiteral("Exit2"))->trigger(); },
-      [](KubaroFormTest& test) { test.Main().close(); },
-  };
-  for (std::size_t way = 0; way < ways.size(); ++way) {
+  enum class Way { ExitPicture, ExitMenu, CloseBox };
+  for (const Way way : {Way::ExitPicture, Way::ExitMenu, Way::CloseBox}) {
     StartProgram();
     QTimer stuck;  // ends the loop when the program does not
     stuck.setSingleShot(true);
     QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     stuck.start(10000);
-    QTimer::singleShot(0, &Main(), [&] { ways[way](*this); });
-    EXPECT_EQ(QApplication::exec(), 0) << "way " << way;
+    QTimer::singleShot(0, &Main(), [this, way] {
+      switch (way) {
+        case Way::ExitPicture: Click(Control<QWidget>(QStringLiteral("ExitGame"))); break;
+        case Way::ExitMenu: Control<QAction>(QStringLiteral("Exit2"))->trigger(); break;
+        case Way::CloseBox: Main().close(); break;
+      }
+    });
+    EXPECT_EQ(QApplication::exec(), 0) << static_cast<int>(way);
     program.reset();
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -20,7 +21,13 @@ class StoreError : public std::runtime_error {
 
 class SettingsStore {
  public:
-  explicit SettingsStore(std::filesystem::path file);
+  // How long a key waits for another copy of the game that holds the file before giving up.
+  static constexpr std::chrono::milliseconds DefaultBusyTimeout{5000};
+  // The layout version kept in PRAGMA user_version, for later migrations.
+  static constexpr int SchemaVersion = 1;
+
+  explicit SettingsStore(std::filesystem::path file,
+                         std::chrono::milliseconds busyTimeout = DefaultBusyTimeout);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -40,7 +47,12 @@ class SettingsStore {
   void Commit();
 
  private:
+  void Connect();
+  void PrepareSchema();
+  void CreateKey(std::string_view keyPath);
+
   std::filesystem::path file_;
+  std::chrono::milliseconds busyTimeout_;
   sqlite3* db_ = nullptr;
   std::string key_;
   bool inUpdate_ = false;

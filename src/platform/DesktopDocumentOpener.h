@@ -1,0 +1,12 @@
+#pragma once
+
+#include "DocumentOpener.h"
+
+namespace kubaro {
+
+class DesktopDocumentOpener : public DocumentOpener {
+ public:
+  void OpenDocument(const QString& fileName) override;
+};
+
+}  // namespace kubaro

@@ -1,0 +1,10 @@
+#include "DesktopUrlOpener.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace kubaro {
+
+bool DesktopUrlOpener::OpenUrl(const QUrl& url, ShowCommand) { return QDesktopServices::openUrl(url); }
+
+}  // namespace kubaro

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The password that guards the Reset of the top-ten tables. It is kept as a salted PBKDF2 hash:
+//   $pbkdf2-sha256$<iterations>$<base64 salt>$<base64 hash>
+// The iteration count travels with each value, so raising it leaves older values valid.
+// A stored value without the marker is a password kept in the clear by an earlier version.
+namespace kubaro {
+
+inline constexpr std::string_view PasswordHashMarker = "$pbkdf2-sha256$";
+inline constexpr int PasswordHashIterations = 600'000;
+// Above this a stored value is taken as damaged rather than spending minutes on it.
+inline constexpr long MaxPasswordHashIterations = 50'000'000;
+inline constexpr int PasswordSaltBytes = 16;
+inline constexpr int PasswordHashBytes = 32;
+
+// Yes when no password is set and nothing was typed, or when the typed text is the password.
+// A damaged hashed value never matches.
+bool VerifyHighScorePassword(std::string_view typed, std::string_view stored);
+
+// The hashed form of a password with a fresh random salt.
+std::string HashHighScorePassword(std::string_view password,
+                                  int iterations = PasswordHashIterations);
+
+// Replaces the stored password: an empty one removes it, any other is stored hashed.
+// Nothing is written when the Regular table's key cannot be opened.
+void StoreHighScorePassword(const std::filesystem::path& storeFile, std::string_view newPassword);
+
+}  // namespace kubaro

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "records/TopTenTable.h"
+
+// The one-time import of "elite.dat", the top ten of versions before 1.1: a file of 24-byte
+// records (little-endian 16-bit score, name length, 21 name bytes in Windows-1252) whose
+// records 1 to 10 are places 1 to 10. Record 0 is never interpreted.
+namespace kubaro {
+
+inline constexpr std::string_view LegacyScoreFileName = "elite.dat";
+inline constexpr std::size_t LegacyRecordBytes = 24;
+inline constexpr std::size_t LegacyNameBytes = 21;
+
+inline constexpr std::string_view LegacyFileNotFound =
+    "elite.dat not found, please run this program in the same directory as this file.";
+inline constexpr std::string_view LegacyImportDone = "Top ten successfully updated to version 1.1 data!";
+inline constexpr std::string_view LegacyFileAccessDenied = "File access denied";
+inline constexpr std::string_view LegacyReadBeyondEnd = "Read beyond end of file";
+inline constexpr std::string_view LegacyStoreNotWritten =
+    "The old top ten could not be saved; elite.dat was kept for the next start.";
+inline constexpr std::string_view LegacyFileNotDeleted =
+    "elite.dat could not be deleted, so its top ten was not imported.";
+
+// The ten places in file order. A file that ends after fewer records leaves the later places
+// empty; one that ends inside one of records 0 to 10 gives nullopt.
+std::optional<TopTenTable> ReadLegacyScores(std::span<const unsigned char> bytes);
+
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+// Deletes a file; false when it is still there.
+using FileRemover = std::function<bool(const std::filesystem::path&)>;
+bool RemoveFile(const std::filesystem::path& file);
+
+// Replaces the Regular table with the contents of "elite.dat" in workingDirectory and deletes
+// the file, all or nothing: the table is committed only once the file is gone. Returns the
+// message to show the user.
+std::string ImportLegacyScores(const std::filesystem::path& workingDirectory,
+                               const std::filesystem::path& storeFile,
+                               const FileRemover& removeFile = RemoveFile);
+
+}  // namespace kubaro

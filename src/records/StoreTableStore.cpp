@@ -1,0 +1,48 @@
+#include "records/StoreTableStore.h"
+
+#include <system_error>
+#include <utility>
+
+#include "records/LegacyScoreImport.h"
+#include "records/SettingsStore.h"
+#include "records/StoreNames.h"
+#include "records/TopTenTable.h"
+
+namespace kubaro {
+
+StoreTableStore::StoreTableStore(std::filesystem::path storeFile,
+                                 std::filesystem::path workingDirectory, MessageSink showMessage)
+    : storeFile_(std::move(storeFile)),
+      workingDirectory_(std::move(workingDirectory)),
+      showMessage_(std::move(showMessage)) {}
+
+void StoreTableStore::ImportLegacyScoresIfPresent() {
+  std::error_code error;
+  if (!std::filesystem::exists(workingDirectory_ / LegacyScoreFileName, error)) return;
+  showMessage_(ImportLegacyScores(workingDirectory_, storeFile_));
+}
+
+std::optional<bool> StoreTableStore::ReadSoundSwitch() {
+  SettingsStore settings(storeFile_);
+  if (!settings.Open(store::OptionsKey)) return std::nullopt;
+  return store::ReadsOn(settings.ReadText(store::Sound));
+}
+
+std::optional<OptionValues> StoreTableStore::ReadOptions() {
+  SettingsStore settings(storeFile_);
+  if (!settings.Open(store::OptionsKey)) return std::nullopt;
+  OptionValues options;
+  options.DiceRollSound = settings.ReadText(store::DiceRollSound);
+  options.KubaroSound = settings.ReadText(store::KubaroSound);
+  options.GameOverSound = settings.ReadText(store::GameOverSound);
+  options.Sound = store::ReadsOn(settings.ReadText(store::Sound));
+  options.ToolTip = store::ReadsOn(settings.ReadText(store::ToolTip));
+  options.TriplePause = store::ReadsOn(settings.ReadText(store::TriplePause));
+  return options;
+}
+
+void StoreTableStore::RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) {
+  kubaro::RecordHighScores(storeFile_, mode, players);
+}
+
+}  // namespace kubaro

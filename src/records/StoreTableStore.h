@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/TableSeams.h"
+
+// What the game table needs of the settings store, over one store file.
+namespace kubaro {
+
+class StoreTableStore : public TableStore {
+ public:
+  using MessageSink = std::function<void(const std::string&)>;
+
+  StoreTableStore(std::filesystem::path storeFile, std::filesystem::path workingDirectory,
+                  MessageSink showMessage);
+
+  // Imports "elite.dat" when it lies in the working directory and shows how that went.
+  void ImportLegacyScoresIfPresent() override;
+  std::optional<bool> ReadSoundSwitch() override;
+  std::optional<OptionValues> ReadOptions() override;
+  void RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) override;
+
+ private:
+  std::filesystem::path storeFile_;
+  std::filesystem::path workingDirectory_;
+  MessageSink showMessage_;
+};
+
+}  // namespace kubaro

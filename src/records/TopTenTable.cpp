@@ -1,0 +1,96 @@
+#include "records/TopTenTable.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace kubaro {
+
+namespace {
+
+bool IsDecimalInteger(std::string_view text) {
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<TopTenEntry> MergeList(const TopTenTable& stored,
+                                   const std::vector<PlayerResult>& players) {
+  std::vector<TopTenEntry> list(stored.begin(), stored.end());
+  for (const auto& player : players) list.push_back({player.Score, player.Name});
+  list.resize(std::max(list.size(), stored.size() + MaxPlayers));
+  return list;
+}
+
+void ExchangeSort(std::vector<TopTenEntry>& list) {
+  for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+    for (std::size_t j = i + 1; j < list.size(); ++j) {
+      if (list[j].Score > list[i].Score) std::swap(list[i], list[j]);
+    }
+  }
+}
+
+}  // namespace
+
+std::string_view TableKey(GameMode mode) {
+  return mode == GameMode::Triple ? store::TripleTableKey : store::RegularTableKey;
+}
+
+std::int16_t ParseStoredScore(const std::string& text) {
+  if (text.empty()) return 0;
+  if (IsDecimalInteger(text)) {
+    const char* first = text.data() + (text.front() == '+' ? 1 : 0);
+    const char* last = text.data() + text.size();
+    std::int16_t score = 0;
+    // Only a value outside the 16-bit range fails here: the digits were checked above.
+    if (std::from_chars(first, last, score).ec == std::errc()) return score;
+  }
+  throw StoreError("'" + text + "' is not a valid integer value");
+}
+
+TopTenTable ReadTopTen(SettingsStore& settings) {
+  TopTenTable table;
+  for (int place = 1; place <= store::TablePlaces; ++place) {
+    auto& entry = table[static_cast<std::size_t>(place - 1)];
+    entry.Score = ParseStoredScore(settings.ReadText(store::ScoreName(place)));
+    entry.Name = settings.ReadText(store::ScoreNameName(place));
+  }
+  return table;
+}
+
+void WriteTopTen(SettingsStore& settings, const TopTenTable& table) {
+  for (int place = 1; place <= store::TablePlaces; ++place) {
+    const auto& entry = table[static_cast<std::size_t>(place - 1)];
+    settings.WriteText(store::ScoreName(place), std::to_string(entry.Score));
+    settings.WriteText(store::ScoreNameName(place), entry.Name);
+  }
+}
+
+TopTenTable MergeResults(const TopTenTable& stored, const std::vector<PlayerResult>& players) {
+  auto list = MergeList(stored, players);
+  ExchangeSort(list);
+  TopTenTable table;
+  std::move(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(table.size()), table.begin());
+  return table;
+}
+
+void RecordHighScores(const std::filesystem::path& storeFile, GameMode mode,
+                      const std::vector<PlayerResult>& players) {
+  SettingsStore settings(storeFile);
+  if (!settings.Open(TableKey(mode))) return;
+  settings.BeginUpdate();
+  WriteTopTen(settings, MergeResults(ReadTopTen(settings), players));
+  settings.Commit();
+}
+
+void ResetHighScoreTables(const std::filesystem::path& storeFile) {
+  for (const auto key : {store::RegularTableKey, store::TripleTableKey}) {
+    SettingsStore settings(storeFile);
+    if (!settings.Open(key)) continue;
+    settings.BeginUpdate();
+    WriteTopTen(settings, TopTenTable{});
+    settings.Commit();
+  }
+}
+
+}  // namespace kubaro

@@ -1,0 +1,126 @@
+#include "records/StoreTableStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/LegacyScoreImport.h"
+#include "records/RawDatabase.h"
+#include "records/SettingsStore.h"
+#include "records/StoreNames.h"
+#include "records/TempFolder.h"
+#include "records/TopTenTable.h"
+
+namespace kubaro {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing_support::RawDatabase;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+class StoreTableStoreTest : public testing::Test {
+ protected:
+  void WriteOption(std::string_view name, std::string_view text) {
+    SettingsStore settings(file);
+    ASSERT_TRUE(settings.Open(store::OptionsKey));
+    settings.WriteText(name, text);
+  }
+
+  TempFolder folder;
+  std::filesystem::path file = folder / "settings.sqlite";
+  std::vector<std::string> messages;
+  StoreTableStore tableStore{file, folder.Path(), [this](const std::string& m) { messages.push_back(m); }};
+};
+
+TEST_F(StoreTableStoreTest, AFreshStoreGetsAnEmptyOptionsKeyAndReadsEverythingOff) {
+  const auto options = tableStore.ReadOptions();
+
+  ASSERT_TRUE(options);
+  EXPECT_FALSE(options->Sound);
+  EXPECT_FALSE(options->ToolTip);
+  EXPECT_FALSE(options->TriplePause);
+  EXPECT_EQ(options->DiceRollSound + options->KubaroSound + options->GameOverSound, "");
+  EXPECT_EQ(tableStore.ReadSoundSwitch(), false);
+  RawDatabase raw(file);
+  EXPECT_EQ(raw.Single("SELECT count(*) FROM keys WHERE path = 'Software\\Hollowmere\\Kubaro\\Options'"), "1");
+  EXPECT_TRUE(raw.AllValues().empty());
+}
+
+TEST_F(StoreTableStoreTest, ReadsTheOptionValues) {
+  WriteOption(store::DiceRollSound, "/sounds/roll.wav");
+  WriteOption(store::KubaroSound, "/sounds/five.wav");
+  WriteOption(store::GameOverSound, "/sounds/end.wav");
+  WriteOption(store::Sound, "1");
+  WriteOption(store::ToolTip, "0");
+  WriteOption(store::TriplePause, "1");
+
+  const auto options = tableStore.ReadOptions();
+
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->DiceRollSound, "/sounds/roll.wav");
+  EXPECT_EQ(options->KubaroSound, "/sounds/five.wav");
+  EXPECT_EQ(options->GameOverSound, "/sounds/end.wav");
+  EXPECT_TRUE(options->Sound);
+  EXPECT_FALSE(options->ToolTip);
+  EXPECT_TRUE(options->TriplePause);
+}
+
+class FlagText : public StoreTableStoreTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FlagText, ReadsOffUnlessExactlyOne) {
+  for (const auto name : {store::Sound, store::ToolTip, store::TriplePause}) WriteOption(name, GetParam());
+
+  const auto options = tableStore.ReadOptions();
+
+  ASSERT_TRUE(options);
+  EXPECT_FALSE(options->Sound || options->ToolTip || options->TriplePause);
+  EXPECT_EQ(tableStore.ReadSoundSwitch(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FlagText, testing::Values("yes", "TRUE", " 1", "1 ", "01", "0", "", "2"));
+
+TEST_F(StoreTableStoreTest, AStoreThatCannotBeOpenedGivesNoOptions) {
+  WriteBytes(folder / "blocker", {'x'});
+  StoreTableStore unreachable(folder / "blocker" / "settings.sqlite", folder.Path(), {});
+
+  EXPECT_EQ(unreachable.ReadSoundSwitch(), std::nullopt);
+  EXPECT_EQ(unreachable.ReadOptions(), std::nullopt);
+}
+
+TEST_F(StoreTableStoreTest, ImportsTheOldFileOnceAndShowsHowItWent) {
+  std::vector<unsigned char> bytes(2 * LegacyRecordBytes, 0);
+  bytes[24] = 0x2C;
+  bytes[25] = 0x01;
+  WriteBytes(folder / "elite.dat", bytes);
+
+  tableStore.ImportLegacyScoresIfPresent();
+  tableStore.ImportLegacyScoresIfPresent();
+
+  EXPECT_THAT(messages, ElementsAre(std::string(LegacyImportDone)));
+  SettingsStore settings(file);
+  ASSERT_TRUE(settings.Open(store::RegularTableKey));
+  EXPECT_EQ(settings.ReadText("Score1"), "300");
+}
+
+TEST_F(StoreTableStoreTest, ShowsNothingWithoutAnOldFile) {
+  tableStore.ImportLegacyScoresIfPresent();
+  EXPECT_THAT(messages, IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(StoreTableStoreTest, RecordsIntoTheTableOfTheMode) {
+  tableStore.RecordHighScores(GameMode::Triple, {{"Ann", 400}});
+
+  SettingsStore settings(file);
+  ASSERT_TRUE(settings.Open(store::TripleTableKey));
+  EXPECT_EQ(ReadTopTen(settings), (TopTenTable{TopTenEntry{400, "Ann"}}));
+  ASSERT_TRUE(settings.Open(store::RegularTableKey));
+  EXPECT_EQ(ReadTopTen(settings), TopTenTable{});
+}
+
+}  // namespace
+}  // namespace kubaro

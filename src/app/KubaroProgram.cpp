@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <QString>
 
 #include "app/ErrorBox.h"
 #include "app/KubaroVersion.h"
@@ -53,6 +54,8 @@ void KubaroProgram::WireMainForm() {
   };
   hooks.ReadSetup = [this] { return playerGet_->Choice(); };
   hooks.PlaySound = seams_.PlaySound ? seams_.PlaySound : [this](const std::string& path) { wavePlayer_.Play(path); };
+  kubaro::DocumentOpener* documents = seams_.Documents != nullptr ? seams_.Documents : &desktopDocuments_;
+  hooks.OpenReadMe = [documents] { documents->OpenDocument(QStringLiteral("Readme.doc")); };
   hooks.EndProgram = [] { QCoreApplication::quit(); };
   form_->SetHooks(std::move(hooks));
 }

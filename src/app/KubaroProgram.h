@@ -8,6 +8,7 @@
 
 #include "app/ClockRandom.h"
 #include "app/FormActivation.h"
+#include "platform/DesktopDocumentOpener.h"
 #include "platform/WavePlayer.h"
 #include "records/StoreTableStore.h"
 
@@ -21,6 +22,7 @@ struct ProgramSeams {
   kubaro::RandomSource* Random = nullptr;             // the clock-seeded generator when null
   std::chrono::microseconds PacingUnit{200};          // one busy-wait turn of the roll animation
   std::function<void(const std::string&)> PlaySound;  // the wave player when empty
+  kubaro::DocumentOpener* Documents = nullptr;        // the desktop's opener when null
 };
 
 // The one place that wires the program together: the windows, the game table, the store and
@@ -50,6 +52,7 @@ class KubaroProgram {
   kubaro::StoreTableStore tableStore_;
   ClockRandom clockRandom_;
   WavePlayer wavePlayer_;
+  kubaro::DesktopDocumentOpener desktopDocuments_;
   std::unique_ptr<TKubaroForm> form_;
   std::unique_ptr<TPlayerGet> playerGet_;
 };

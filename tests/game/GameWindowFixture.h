@@ -64,6 +64,13 @@ class ScriptedRandom : public RandomSource {
   std::deque<int> faces_;
 };
 
+// Notes the documents the program asks the desktop to open.
+class FakeDocuments : public DocumentOpener {
+ public:
+  void OpenDocument(const QString& fileName) override { opened << fileName; }
+  QStringList opened;
+};
+
 // The real program on a temporary store, with scripted dice, no pacing and a sound recorder.
 class GameWindowTest : public testing::Test {
  protected:
@@ -81,6 +88,7 @@ class GameWindowTest : public testing::Test {
     seams.Random = &random;
     seams.PacingUnit = std::chrono::microseconds(0);
     seams.PlaySound = [this](const std::string& path) { sounds.push_back(path); };
+    seams.Documents = &documents;
     program = std::make_unique<KubaroProgram>(std::move(seams));
     program->Show();
     ASSERT_TRUE(WaitActive(Main()));
@@ -171,6 +179,7 @@ class GameWindowTest : public testing::Test {
   std::filesystem::path storeFile;
   ScriptedRandom random;
   std::vector<std::string> sounds;
+  FakeDocuments documents;
   std::unique_ptr<KubaroProgram> program;
   QTimer pauseCloser;
   QStringList pauseTexts;

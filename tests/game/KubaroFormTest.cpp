@@ -219,6 +219,16 @@ TEST_F(KubaroFormTest, TheSpaceBarRollsUntilTheThirdRoll) {
   EXPECT_EQ(Count("roll.wav"), 3);
 }
 
+TEST_F(KubaroFormTest, ReadMeOpensTheDocumentAndLeavesTheGameAlone) {
+  StartProgram();
+  StartGame({"Ann"}, false);
+  Roll(Straight);
+  const Snapshot during = Take();
+  Control<QAction>(QStringLiteral("KubaroDocument1"))->trigger();
+  EXPECT_EQ(documents.opened, QStringList{QStringLiteral("Readme.doc")});
+  EXPECT_EQ(Take(), during);
+}
+
 TEST_F(KubaroFormTest, ExitAndClosingTheWindowEndTheProgram) {
   enum class Way { ExitPicture, ExitMenu, CloseBox };
   for (const Way way : {Way::ExitPicture, Way::ExitMenu, Way::CloseBox}) {

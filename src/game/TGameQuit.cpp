@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "game/art/KubaroFonts.h"
 
@@ -24,7 +25,8 @@ TGameQuit::TGameQuit(QWidget* parent)
 
   auto* exit = new QPushButton(QStringLiteral("Click here to get on with the game!"), this);
   exit->setObjectName(QStringLiteral("Exit"));
-  exit->setGeometry(40, 80, 177, 25);
+  // Wide enough for its text in the substitute font.
+  exit->setGeometry(40, 80, std::max(177, exit->fontMetrics().horizontalAdvance(exit->text()) + 16), 25);
   exit->setDefault(true);
   connect(exit, &QPushButton::clicked, this, &TGameQuit::ExitClick);
 }

@@ -175,7 +175,9 @@ void DrawOutlinedText(QPainter& p, const QRectF& area, const QString& text, cons
 }
 
 void DrawTitle(QPainter& p, const QRectF& area) {
-  DrawOutlinedText(p, area, QStringLiteral("Kubaro!"), fonts::Display(40), Gold.lighter(120), Crimson);
+  // The upper three quarters: the Triple picture overlaps the bottom of the title's place.
+  const QRectF upper(area.left(), area.top(), area.width(), area.height() * 0.76);
+  DrawOutlinedText(p, upper, QStringLiteral("Kubaro!"), fonts::Display(40), Gold.lighter(120), Crimson);
 }
 
 void DrawTripleTitle(QPainter& p, const QRectF& area) {

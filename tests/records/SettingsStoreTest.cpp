@@ -78,10 +78,12 @@ TEST_F(SettingsStoreTest, TextsComeBackExactlyAndAreStoredAsText) {
   const std::vector<std::string> texts = {
       "", "0", "-3", "Jörg €", "O'Brien", "'); DROP TABLE vals; --", std::string("a\0b", 3), " 1 "};
   for (std::size_t i = 0; i < texts.size(); ++i) Write(store::OptionsKey, "Value" + std::to_string(i), texts[i]);
+  Write(store::OptionsKey, "Unset", std::string_view());
 
   for (std::size_t i = 0; i < texts.size(); ++i) {
     EXPECT_EQ(Read(store::OptionsKey, "Value" + std::to_string(i)), texts[i]) << i;
   }
+  EXPECT_EQ(Read(store::OptionsKey, "Unset"), "");
   RawDatabase raw(file);
   EXPECT_THAT(raw.Column("SELECT DISTINCT typeof(data) FROM vals"), ElementsAre("text"));
 }

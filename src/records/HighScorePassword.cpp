@@ -53,8 +53,7 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
 std::optional<int> ParseIterations(std::string_view text) {
   long iterations = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), iterations);
-  if (text.empty() || text.front() == '-' || error != std::errc() ||
-      end != text.data() + text.size() || iterations < 1 ||
+  if (error != std::errc() || end != text.data() + text.size() || iterations < 1 ||
       iterations > MaxPasswordHashIterations) {
     return std::nullopt;
   }

@@ -42,7 +42,8 @@ void AppendUtf8(std::string& text, char32_t codePoint) {
 }
 
 TopTenEntry DecodeRecord(std::span<const unsigned char> record) {
-  const auto score = static_cast<std::int16_t>(static_cast<std::uint16_t>(record[0] | record[1] << 8));
+  const auto score =
+      static_cast<std::int16_t>(static_cast<std::uint16_t>(record[0] | record[1] << 8));
   const auto length = std::min<std::size_t>(record[NameLengthOffset], LegacyNameBytes);
   const auto name = record.subspan(NameOffset, length);
   return {score, Windows1252ToUtf8({reinterpret_cast<const char*>(name.data()), name.size()})};
@@ -102,7 +103,8 @@ bool RemoveFile(const std::filesystem::path& file) {
 }
 
 std::string ImportLegacyScores(const std::filesystem::path& workingDirectory,
-                               const std::filesystem::path& storeFile, const FileRemover& removeFile) {
+                               const std::filesystem::path& storeFile,
+                               const FileRemover& removeFile) {
   const auto file = workingDirectory / LegacyScoreFileName;
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return std::string(LegacyFileNotFound);

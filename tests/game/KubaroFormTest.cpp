@@ -43,6 +43,7 @@ TEST_F(KubaroFormTest, BeforeTheFirstGameNothingCanBePlayed) {
   EXPECT_FALSE(Control<QWidget>(QStringLiteral("Replay"))->isEnabled());
   for (const char* name : ButtonNames) EXPECT_TRUE(CategoryButton(name)->isVisible()) << name;
   for (int die = 1; die <= 5; ++die) EXPECT_EQ(Main().Table().View().DieFace[die], 6);
+  EXPECT_EQ(RollButton()->toolTip(), QStringLiteral("Start a New Game First"));
   const Snapshot before = Take();
   Click(CategoryButton("Chance"));
   Click(Control<QWidget>(QStringLiteral("Dice1")));
@@ -217,6 +218,61 @@ TEST_F(KubaroFormTest, TheSpaceBarRollsUntilTheThirdRoll) {
   QTest::keyClick(&Main(), Qt::Key_Space);
   EXPECT_EQ(Main().Table().State().RollCount, 3);
   EXPECT_EQ(Count("roll.wav"), 3);
+}
+
+TEST_F(KubaroFormTest, UndoFromTheMenuShortcutOrTheButtonTakesTheScoringBack) {
+  StartProgram();
+  StartGame({"Ann"}, false);
+  EXPECT_EQ(RollButton()->toolTip(), QStringLiteral("Click here to roll"));
+  auto* undoButton = Control<QToolButton>(QStringLiteral("UndoButton"));
+  auto* undoItem = Control<QAction>(QStringLiteral("Undo"));
+  struct Way {
+    std::function<void()> Undo;
+    const char* Instead;  // where the same roll goes after the undo
+    int Row;
+    const char* Score;
+  };
+  const Way ways[] = {
+      {[&] { QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier); }, "FullHouse", 11, "25"},
+      {[&] { Click(undoButton); }, "Chance", 12, "13"},
+  };
+  for (const Way& way : ways) {
+    Roll({3, 3, 3, 2, 2});
+    EXPECT_FALSE(undoButton->isEnabled());
+    Click(CategoryButton("Threes"));
+    EXPECT_EQ(Cell(0, 2), QStringLiteral("9"));
+    EXPECT_TRUE(undoButton->isEnabled());
+    EXPECT_TRUE(undoItem->isEnabled());
+    way.Undo();
+    EXPECT_EQ(Cell(0, 2), QString());
+    EXPECT_TRUE(CategoryButton("Threes")->isVisible());
+    EXPECT_FALSE(undoButton->isEnabled());
+    EXPECT_FALSE(undoItem->isEnabled());
+    Click(CategoryButton(way.Instead));
+    EXPECT_EQ(Cell(0, way.Row), QString::fromLatin1(way.Score));
+  }
+}
+
+TEST_F(KubaroFormTest, TheSoundsPlayOnlyWhenSoundIsOn) {
+  for (const bool on : {true, false}) {
+    WriteOptions({{"Sound", on ? "1" : "0"}});
+    sounds.clear();
+    StartProgram();
+    StartGame({"Ann"}, false);
+    Roll({4, 4, 4, 4, 4});
+    Click(CategoryButton("KubaroButton"));
+    EXPECT_EQ(Cell(0, 13), QStringLiteral("50"));
+    const std::vector<std::string> expected =
+        on ? std::vector<std::string>{"roll.wav", "kubaro.wav"} : std::vector<std::string>{};
+    EXPECT_EQ(sounds, expected) << (on ? "on" : "off");
+    program.reset();
+  }
+}
+
+TEST_F(KubaroFormTest, F2OpensTheSetUpDialog) {
+  StartProgram();
+  QTest::keyClick(&Main(), Qt::Key_F2);
+  EXPECT_TRUE(WaitActive(Dialog()));
 }
 
 TEST_F(KubaroFormTest, ReadMeOpensTheDocumentAndLeavesTheGameAlone) {

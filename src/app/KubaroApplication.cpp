@@ -13,7 +13,8 @@ bool KubaroApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    kubaro::ui::ShowErrorBox(QString::fromUtf8(error.what()));
+    // Over the window the user was in, also when that one stays on top.
+    kubaro::ui::ShowErrorBox(QString::fromUtf8(error.what()), activeWindow());
   }
   return false;
 }

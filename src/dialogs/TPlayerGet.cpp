@@ -33,8 +33,9 @@ bool IsDefaultName(const std::string& name) {
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
-}  // namespace
-
+// The new name history: the current players' names in player order, then the earlier names
+// that are neither one of them nor a default text, most recent first, ten in all. The repeats
+// are marked in earlierNames itself.
 TPlayerGet::NameList ComposeNameHistory(TPlayerGet::NameList& earlierNames,
                                         const std::array<std::string, TPlayerGet::NameRows + 1>& currentNames,
                                         int playerCount) {
@@ -53,6 +54,8 @@ TPlayerGet::NameList ComposeNameHistory(TPlayerGet::NameList& earlierNames,
   }
   return history;
 }
+
+}  // namespace
 
 TPlayerGet::TPlayerGet(std::filesystem::path storeFile, PlayerGetOwner& owner, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
@@ -76,10 +79,10 @@ TPlayerGet::TPlayerGet(std::filesystem::path storeFile, PlayerGetOwner& owner, Q
 }
 
 void TPlayerGet::BuildCountPanel() {
-  playerLabel_ = new QLabel(QStringLiteral("How many players will be playing?"), this);
-  playerLabel_->setObjectName(QStringLiteral("PlayerLabel"));
-  playerLabel_->setFont(kubaro::fonts::Plain(17));
-  playerLabel_->setGeometry(8, 8, 260, 20);
+  auto* playerLabel = new QLabel(QStringLiteral("How many players will be playing?"), this);
+  playerLabel->setObjectName(QStringLiteral("PlayerLabel"));
+  playerLabel->setFont(kubaro::fonts::Plain(17));
+  playerLabel->setGeometry(8, 8, 260, 20);
 
   playerPanel_ = new QFrame(this);
   playerPanel_->setObjectName(QStringLiteral("PlayerPanel"));
@@ -122,9 +125,9 @@ void TPlayerGet::BuildModeButtons() {
   tripKubr_ = new QRadioButton(QStringLiteral("Triple Kubaro!"), this);
   tripKubr_->setObjectName(QStringLiteral("TripKubr"));
   tripKubr_->setGeometry(144, 112, 100, 17);
-  modeGroup_ = new QButtonGroup(this);
-  modeGroup_->addButton(regKubr_);
-  modeGroup_->addButton(tripKubr_);
+  auto* modeGroup = new QButtonGroup(this);
+  modeGroup->addButton(regKubr_);
+  modeGroup->addButton(tripKubr_);
   regKubr_->setChecked(true);
   connect(regKubr_, &QRadioButton::clicked, this, &TPlayerGet::RegKubrClick);
   connect(tripKubr_, &QRadioButton::clicked, this, &TPlayerGet::TripKubrClick);

@@ -69,11 +69,9 @@ class TPlayerGet : public QDialog {
   NameList earlierNames_{};
   NameList namesToSave_{};
 
-  QLabel* playerLabel_ = nullptr;
   QFrame* playerPanel_ = nullptr;
   std::array<QRadioButton*, NameRows + 1> playerButtons_{};  // Player1..Player4
   QButtonGroup* countGroup_ = nullptr;
-  QButtonGroup* modeGroup_ = nullptr;
   QRadioButton* regKubr_ = nullptr;
   QRadioButton* tripKubr_ = nullptr;
   std::array<QLabel*, NameRows + 1> rowLabels_{};            // Label2..Label5
@@ -81,10 +79,3 @@ class TPlayerGet : public QDialog {
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
 };
-
-// The new name history: the current players' names in player order, then the earlier names
-// that are neither one of them nor a default text, most recent first, ten in all.
-// earlierNames is marked in place, as the dialog keeps it.
-TPlayerGet::NameList ComposeNameHistory(TPlayerGet::NameList& earlierNames,
-                                        const std::array<std::string, TPlayerGet::NameRows + 1>& currentNames,
-                                        int playerCount);

@@ -26,8 +26,9 @@ using kubaro::TopTenTable;
 const std::filesystem::path& Folder() {
   static const auto folder = [] {
     const std::filesystem::path shm("/dev/shm");
-    auto path = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
-                ("kubaro-store-fuzz-" + std::to_string(getpid()));
+    auto path =
+        (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
+        ("kubaro-store-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(path);
     return path;
   }();
@@ -45,8 +46,8 @@ class Database {
 
   void Put(const std::string& key, const std::string& name, FuzzedDataProvider& input) {
     sqlite3_stmt* put = nullptr;
-    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO vals (key, name, data) VALUES (?1, ?2, ?3)", -1, &put,
-                       nullptr);
+    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO vals (key, name, data) VALUES (?1, ?2, ?3)", -1,
+                       &put, nullptr);
     sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(put, 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     BindData(put, input);
@@ -56,8 +57,8 @@ class Database {
 
   std::vector<std::string> AllValues() {
     sqlite3_stmt* all = nullptr;
-    sqlite3_prepare_v2(db_, "SELECT key, name, typeof(data), quote(data) FROM vals ORDER BY 1, 2", -1, &all,
-                       nullptr);
+    sqlite3_prepare_v2(db_, "SELECT key, name, typeof(data), quote(data) FROM vals ORDER BY 1, 2",
+                       -1, &all, nullptr);
     std::vector<std::string> rows;
     while (sqlite3_step(all) == SQLITE_ROW) {
       for (int column = 0; column < 4; ++column) {
@@ -72,9 +73,15 @@ class Database {
  private:
   static void BindData(sqlite3_stmt* put, FuzzedDataProvider& input) {
     switch (input.ConsumeIntegralInRange(0, 5)) {
-      case 0: sqlite3_bind_null(put, 3); break;
-      case 1: sqlite3_bind_int64(put, 3, input.ConsumeIntegral<std::int64_t>()); break;
-      case 2: sqlite3_bind_double(put, 3, input.ConsumeFloatingPoint<double>()); break;
+      case 0:
+        sqlite3_bind_null(put, 3);
+        break;
+      case 1:
+        sqlite3_bind_int64(put, 3, input.ConsumeIntegral<std::int64_t>());
+        break;
+      case 2:
+        sqlite3_bind_double(put, 3, input.ConsumeFloatingPoint<double>());
+        break;
       case 3: {
         const auto bytes = input.ConsumeRandomLengthString(32);
         sqlite3_bind_blob(put, 3, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
@@ -97,20 +104,28 @@ class Database {
 
 std::string PickKey(FuzzedDataProvider& input) {
   switch (input.ConsumeIntegralInRange(0, 3)) {
-    case 0: return std::string(kubaro::store::RegularTableKey);
-    case 1: return "SOFTWARE\\hollowmere\\KUBARO\\highscores\\regular";
-    case 2: return std::string(kubaro::store::TripleTableKey);
-    default: return input.ConsumeRandomLengthString(48);
+    case 0:
+      return std::string(kubaro::store::RegularTableKey);
+    case 1:
+      return "SOFTWARE\\hollowmere\\KUBARO\\highscores\\regular";
+    case 2:
+      return std::string(kubaro::store::TripleTableKey);
+    default:
+      return input.ConsumeRandomLengthString(48);
   }
 }
 
 std::string PickName(FuzzedDataProvider& input) {
   const int place = input.ConsumeIntegralInRange(0, 11);
   switch (input.ConsumeIntegralInRange(0, 3)) {
-    case 0: return kubaro::store::ScoreName(place);
-    case 1: return kubaro::store::ScoreNameName(place);
-    case 2: return "SCORE" + std::to_string(place);
-    default: return input.ConsumeRandomLengthString(16);
+    case 0:
+      return kubaro::store::ScoreName(place);
+    case 1:
+      return kubaro::store::ScoreNameName(place);
+    case 2:
+      return "SCORE" + std::to_string(place);
+    default:
+      return input.ConsumeRandomLengthString(16);
   }
 }
 
@@ -135,7 +150,8 @@ std::optional<TopTenTable> ReadTable(const std::filesystem::path& file, GameMode
 
 void RemoveStore(const std::filesystem::path& file) {
   std::error_code error;
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, error);
+  for (const char* suffix : {"", "-wal", "-shm"})
+    std::filesystem::remove(file.string() + suffix, error);
 }
 
 }  // namespace

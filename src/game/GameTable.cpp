@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "ScoreArithmetic.h"
+#include "ScoreHints.h"
 #include "UpperBonus.h"
 
 namespace kubaro {
@@ -17,7 +18,6 @@ constexpr int FiveOfAKindLater = 100;
 constexpr int ZeroMarker = -1;
 
 std::string ScoreText(int score) { return std::to_string(score); }
-std::string ScoreHint(int score) { return "Score: " + ScoreText(score); }
 
 }  // namespace
 
@@ -380,22 +380,7 @@ void GameTable::RestartTurn() {
 
 void GameTable::UpdateScoreHints() {
   state_.CategoryScore = ComputeCategoryScores(state_.CurrentDice());
-  if (state_.HintsOn) ShowCategoryHints();
-}
-
-void GameTable::ShowCategoryHints() {
-  view_.Categories[Chance].Hint = ScoreHint(DiceSum(state_.CurrentDice()));
-  for (int category = Ones; category <= Sixes; ++category) {
-    const int score = state_.CategoryScore[category];
-    auto& button = view_.Categories[category];
-    button.Hint = score > 0 ? ScoreHint(score) : std::string();
-    button.Blue = score > 0;
-  }
-  for (int category = Triple; category <= FullHouse; ++category) {
-    const int score = state_.CategoryScore[category];
-    view_.Categories[category].Hint = ScoreHint(score);
-    view_.Categories[category].Blue = score > 0;
-  }
+  if (state_.HintsOn) ShowScoreHints(state_.CategoryScore, DiceSum(state_.CurrentDice()), view_.Categories);
 }
 
 // ---------------------------------------------------------------- upper bonus and totals

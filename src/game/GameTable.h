@@ -107,7 +107,6 @@ class GameTable {
   void SetDiceClickable(bool clickable);
   void SetScoredButtonsBlack();
   void SetUndoEnabled(bool enabled);
-  void ShowCategoryHints();
 
   TableView& window_;
   TableStore& store_;

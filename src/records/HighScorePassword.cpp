@@ -39,8 +39,9 @@ std::string Base64Encode(const Bytes& bytes) {
 std::optional<Bytes> Base64Decode(std::string_view text) {
   if (text.empty() || text.size() % 4 != 0 || text.size() > MaxEncodedLength) return std::nullopt;
   Bytes bytes(text.size() / 4 * 3);
-  const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                     static_cast<int>(text.size()));
+  const int length =
+      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                      static_cast<int>(text.size()));
   if (length < 0) return std::nullopt;
   const auto padding = text.size() - text.find_last_not_of('=') - 1;
   if (padding > 2) return std::nullopt;
@@ -52,8 +53,8 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
 std::optional<int> ParseIterations(std::string_view text) {
   long iterations = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), iterations);
-  if (text.empty() || text.front() == '-' || error != std::errc() || end != text.data() + text.size() ||
-      iterations < 1 || iterations > MaxPasswordHashIterations) {
+  if (error != std::errc() || end != text.data() + text.size() || iterations < 1 ||
+      iterations > MaxPasswordHashIterations) {
     return std::nullopt;
   }
   return static_cast<int>(iterations);
@@ -76,8 +77,8 @@ std::optional<Bytes> Derive(std::string_view password, const Bytes& salt, int it
   const char* text = password.empty() ? "" : password.data();
   if (password.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
       PKCS5_PBKDF2_HMAC(text, static_cast<int>(password.size()), salt.data(),
-                        static_cast<int>(salt.size()), iterations, EVP_sha256(),
-                        PasswordHashBytes, hash.data()) != 1) {
+                        static_cast<int>(salt.size()), iterations, EVP_sha256(), PasswordHashBytes,
+                        hash.data()) != 1) {
     return std::nullopt;
   }
   return hash;
@@ -93,7 +94,8 @@ bool VerifyHashed(std::string_view typed, std::string_view fields) {
   if (!stored) return false;
   auto derived = Derive(typed, stored->Salt, stored->Iterations);
   if (!derived) return false;
-  const bool same = SameBytes(derived->data(), derived->size(), stored->Hash.data(), stored->Hash.size());
+  const bool same =
+      SameBytes(derived->data(), derived->size(), stored->Hash.data(), stored->Hash.size());
   OPENSSL_cleanse(derived->data(), derived->size());
   return same;
 }

@@ -42,7 +42,8 @@ void AppendUtf8(std::string& text, char32_t codePoint) {
 }
 
 TopTenEntry DecodeRecord(std::span<const unsigned char> record) {
-  const auto score = static_cast<std::int16_t>(static_cast<std::uint16_t>(record[0] | record[1] << 8));
+  const auto score =
+      static_cast<std::int16_t>(static_cast<std::uint16_t>(record[0] | record[1] << 8));
   const auto length = std::min<std::size_t>(record[NameLengthOffset], LegacyNameBytes);
   const auto name = record.subspan(NameOffset, length);
   return {score, Windows1252ToUtf8({reinterpret_cast<const char*>(name.data()), name.size()})};
@@ -60,18 +61,28 @@ std::optional<std::vector<unsigned char>> ReadWholeFile(const std::filesystem::p
   return bytes;
 }
 
+// Puts the old file back when the table could not be committed after all, so the next start tries again.
+void RestoreFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 // The table is written and the file deleted in one transaction that commits only after the
 // deletion, so a failure at either step leaves both as they were.
 std::string SaveAndRemove(const std::filesystem::path& storeFile, const TopTenTable& table,
-                          const std::filesystem::path& file, const FileRemover& removeFile) {
+                          const std::filesystem::path& file, const std::vector<unsigned char>& bytes,
+                          const FileRemover& removeFile) {
   SettingsStore settings(storeFile);
   if (!settings.Open(store::RegularTableKey)) return std::string(LegacyStoreNotWritten);
+  bool removed = false;
   try {
     settings.BeginUpdate();
     WriteTopTen(settings, table);
     if (!removeFile(file)) return std::string(LegacyFileNotDeleted);
+    removed = true;
     settings.Commit();
   } catch (const StoreError&) {
+    if (removed) RestoreFile(file, bytes);
     return std::string(LegacyStoreNotWritten);
   }
   return std::string(LegacyImportDone);
@@ -102,7 +113,8 @@ bool RemoveFile(const std::filesystem::path& file) {
 }
 
 std::string ImportLegacyScores(const std::filesystem::path& workingDirectory,
-                               const std::filesystem::path& storeFile, const FileRemover& removeFile) {
+                               const std::filesystem::path& storeFile,
+                               const FileRemover& removeFile) {
   const auto file = workingDirectory / LegacyScoreFileName;
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return std::string(LegacyFileNotFound);
@@ -110,7 +122,7 @@ std::string ImportLegacyScores(const std::filesystem::path& workingDirectory,
   if (!bytes) return std::string(LegacyFileAccessDenied);
   const auto table = ReadLegacyScores(*bytes);
   if (!table) return std::string(LegacyReadBeyondEnd);
-  return SaveAndRemove(storeFile, *table, file, removeFile);
+  return SaveAndRemove(storeFile, *table, file, *bytes, removeFile);
 }
 
 }  // namespace kubaro

@@ -21,7 +21,8 @@ inline constexpr std::size_t LegacyNameBytes = 21;
 
 inline constexpr std::string_view LegacyFileNotFound =
     "elite.dat not found, please run this program in the same directory as this file.";
-inline constexpr std::string_view LegacyImportDone = "Top ten successfully updated to version 1.1 data!";
+inline constexpr std::string_view LegacyImportDone =
+    "Top ten successfully updated to version 1.1 data!";
 inline constexpr std::string_view LegacyFileAccessDenied = "File access denied";
 inline constexpr std::string_view LegacyReadBeyondEnd = "Read beyond end of file";
 inline constexpr std::string_view LegacyStoreNotWritten =

@@ -42,7 +42,8 @@ class WriteTransaction {
 // "A\B\C" gives "A", "A\B" and "A\B\C".
 std::vector<std::string_view> KeyAndParents(std::string_view keyPath) {
   std::vector<std::string_view> paths;
-  for (auto at = keyPath.find('\\'); at != std::string_view::npos; at = keyPath.find('\\', at + 1)) {
+  for (auto at = keyPath.find('\\'); at != std::string_view::npos;
+       at = keyPath.find('\\', at + 1)) {
     paths.push_back(keyPath.substr(0, at));
   }
   paths.push_back(keyPath);

@@ -32,11 +32,13 @@ class SettingsStore {
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
 
-  // Opens the key, creating it and its parents. False when the file cannot be opened or created,
-  // is not a database or stays locked: the caller then keeps its defaults.
+  // Opens the key, creating it and its parents (and the file and its folder). False when the
+  // file cannot be opened or created, is not a database or stays locked: the caller then keeps
+  // its defaults, and the file is left as it was.
   bool Open(std::string_view keyPath);
   // The value's text, empty when absent. Throws StoreError "Invalid data type for '<name>'"
-  // for a value stored with another type.
+  // for a value stored with another type. Without an open key reads give the empty text and
+  // writes are skipped.
   std::string ReadText(std::string_view name);
   void WriteText(std::string_view name, std::string_view text);
   void Close();

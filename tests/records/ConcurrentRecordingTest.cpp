@@ -1,7 +1,6 @@
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

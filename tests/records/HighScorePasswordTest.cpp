@@ -31,10 +31,11 @@ TEST_P(ClearValue, IsComparedExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ClearValue,
-    testing::Values(ClearCase{"", "", true}, ClearCase{"x", "", false}, ClearCase{"", "Dice42", false},
-                    ClearCase{"Dice42", "Dice42", true}, ClearCase{"dice42", "Dice42", false},
-                    ClearCase{"Dice43", "Dice42", false}, ClearCase{"Dice42 ", "Dice42", false},
-                    ClearCase{"Dice4", "Dice42", false}, ClearCase{"$pbkdf2", "$pbkdf2", true}));
+    testing::Values(ClearCase{"", "", true}, ClearCase{"x", "", false},
+                    ClearCase{"", "Dice42", false}, ClearCase{"Dice42", "Dice42", true},
+                    ClearCase{"dice42", "Dice42", false}, ClearCase{"Dice43", "Dice42", false},
+                    ClearCase{"Dice42 ", "Dice42", false}, ClearCase{"Dice4", "Dice42", false},
+                    ClearCase{"$pbkdf2", "$pbkdf2", true}));
 
 TEST(HashedValue, AcceptsOnlyTheVeryPassword) {
   const auto stored = HashHighScorePassword("Kubaro!", QuickIterations);
@@ -42,7 +43,8 @@ TEST(HashedValue, AcceptsOnlyTheVeryPassword) {
   EXPECT_EQ(stored.rfind(PasswordHashMarker, 0), 0u);
   EXPECT_EQ(stored.find("Kubaro!"), std::string::npos);
   EXPECT_TRUE(VerifyHighScorePassword("Kubaro!", stored));
-  for (const char* wrong : {"kubaro!", "KUBARO!", "Kubaro", "Kubaro!!", "Kubaro?", "", stored.c_str()}) {
+  for (const char* wrong :
+       {"kubaro!", "KUBARO!", "Kubaro", "Kubaro!!", "Kubaro?", "", stored.c_str()}) {
     EXPECT_FALSE(VerifyHighScorePassword(wrong, stored)) << wrong;
   }
 }
@@ -54,7 +56,8 @@ TEST_P(DamagedHashedValue, NeverMatches) {
   const auto sound = HashHighScorePassword("pw", QuickIterations);
   const auto salt = sound.substr(sound.find('$', PasswordHashMarker.size()) + 1);
   std::string damaged = GetParam();
-  for (auto at = damaged.find("<salt$hash>"); at != std::string::npos; at = damaged.find("<salt$hash>")) {
+  for (auto at = damaged.find("<salt$hash>"); at != std::string::npos;
+       at = damaged.find("<salt$hash>")) {
     damaged.replace(at, 11, salt);
   }
   ASSERT_TRUE(VerifyHighScorePassword("pw", sound));
@@ -91,7 +94,8 @@ class StoredPasswordTest : public testing::Test {
 TEST_F(StoredPasswordTest, SetChangeAndRemove) {
   StoreHighScorePassword(file, "First pass");
   const auto first = Stored();
-  EXPECT_EQ(first.rfind(std::string(PasswordHashMarker) + std::to_string(PasswordHashIterations) + "$", 0),
+  EXPECT_EQ(first.rfind(
+                std::string(PasswordHashMarker) + std::to_string(PasswordHashIterations) + "$", 0),
             0u);
   EXPECT_TRUE(VerifyHighScorePassword("First pass", first));
   EXPECT_FALSE(VerifyHighScorePassword("", first));

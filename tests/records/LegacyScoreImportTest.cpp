@@ -18,12 +18,15 @@ using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
-Bytes Record(std::int16_t score, const std::string& name, int nameLength = -1, unsigned char filler = 0) {
+Bytes Record(std::int16_t score, const std::string& name, int nameLength = -1,
+             unsigned char filler = 0) {
   Bytes record(LegacyRecordBytes, filler);
   record[0] = static_cast<unsigned char>(static_cast<std::uint16_t>(score) & 0xFF);
   record[1] = static_cast<unsigned char>(static_cast<std::uint16_t>(score) >> 8);
-  record[2] = static_cast<unsigned char>(nameLength < 0 ? name.size() : static_cast<std::size_t>(nameLength));
-  std::copy(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(name.size(), 21)),
+  record[2] = static_cast<unsigned char>(nameLength < 0 ? name.size()
+                                                        : static_cast<std::size_t>(nameLength));
+  std::copy(name.begin(),
+            name.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(name.size(), 21)),
             record.begin() + 3);
   return record;
 }
@@ -35,16 +38,20 @@ Bytes LegacyFile(const std::vector<Bytes>& records, unsigned char recordZeroFill
   return bytes;
 }
 
-// Ten records in an order no sort would give.
+// Ten places in an order no sort would give.
+TopTenEntry Place(int n) {
+  return {static_cast<std::int16_t>(n * 7 % 10 * 10), "P" + std::to_string(n)};
+}
+
 std::vector<Bytes> TenRecords() {
   std::vector<Bytes> records;
-  for (int n = 1; n <= 10; ++n) records.push_back(Record(static_cast<std::int16_t>(n * 7 % 10 * 10), "P" + std::to_string(n)));
+  for (int n = 1; n <= 10; ++n) records.push_back(Record(Place(n).Score, Place(n).Name));
   return records;
 }
 
 TopTenTable TenPlaces() {
   TopTenTable table;
-  for (int n = 1; n <= 10; ++n) table[static_cast<std::size_t>(n - 1)] = {static_cast<std::int16_t>(n * 7 % 10 * 10), "P" + std::to_string(n)};
+  for (int n = 1; n <= 10; ++n) table[static_cast<std::size_t>(n - 1)] = Place(n);
   return table;
 }
 
@@ -58,8 +65,12 @@ TEST(LegacyReader, TakesRecordsOneToTenInFileOrderAndIgnoresTheRest) {
 
 TEST(LegacyReader, DecodesScoresAndNames) {
   const auto table = ReadLegacyScores(LegacyFile({
-      Record(300, "Ann"), Record(-1, "Bob"), Record(5, "NoName", 0), Record(6, "Anna", 2, 'x'),
-      Record(7, "ABCDEFGHIJKLMNOPQRSTU", 200), Record(8, "J\xF6rg \x80\x9F\x81"),
+      Record(300, "Ann"),
+      Record(-1, "Bob"),
+      Record(5, "NoName", 0),
+      Record(6, "Anna", 2, 'x'),
+      Record(7, "ABCDEFGHIJKLMNOPQRSTU", 200),
+      Record(8, "J\xF6rg \x80\x9F\x81"),
   }));
   ASSERT_TRUE(table);
   EXPECT_EQ((*table)[0], (TopTenEntry{300, "Ann"}));
@@ -71,7 +82,8 @@ TEST(LegacyReader, DecodesScoresAndNames) {
 }
 
 TEST(LegacyReader, PlacesAfterTheLastWholeRecordStayEmpty) {
-  const auto table = ReadLegacyScores(LegacyFile({Record(90, "A"), Record(80, "B"), Record(70, "C")}));
+  const auto table =
+      ReadLegacyScores(LegacyFile({Record(90, "A"), Record(80, "B"), Record(70, "C")}));
   EXPECT_EQ(table, (TopTenTable{TopTenEntry{90, "A"}, {80, "B"}, {70, "C"}}));
   EXPECT_EQ(ReadLegacyScores(LegacyFile({})), TopTenTable{});
   EXPECT_EQ(ReadLegacyScores(Bytes{}), TopTenTable{});
@@ -79,8 +91,8 @@ TEST(LegacyReader, PlacesAfterTheLastWholeRecordStayEmpty) {
 
 TEST(LegacyReader, AFileEndingInsideARecordCannotBeRead) {
   const auto whole = LegacyFile(TenRecords());
-  for (const std::size_t size : {std::size_t{10}, std::size_t{23}, std::size_t{25}, std::size_t{24 * 5 + 3},
-                                 whole.size() - 1}) {
+  for (const std::size_t size : {std::size_t{10}, std::size_t{23}, std::size_t{25},
+                                 std::size_t{24 * 5 + 3}, whole.size() - 1}) {
     EXPECT_EQ(ReadLegacyScores(std::span(whole).first(size)), std::nullopt) << size;
   }
 }
@@ -124,7 +136,8 @@ TEST_F(LegacyImportTest, ReplacesTheRegularTableAndDeletesTheFile) {
   EXPECT_EQ(Stored(store::RegularTableKey), (TopTenTable{TopTenEntry{300, "Ann"}, {-1, "Bob"}}));
   EXPECT_EQ(Stored(store::TripleTableKey), Higher());
   RawDatabase raw(store);
-  EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE key LIKE '%Regular' AND name = 'Score2'"), "-1");
+  EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE key LIKE '%Regular' AND name = 'Score2'"),
+            "-1");
   EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE name = 'Password'"), "secret");
   EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyFileNotFound);
 }
@@ -159,7 +172,8 @@ TEST_F(LegacyImportTest, KeepsTheFileWhenTheStoreCannotBeWritten) {
   WriteBytes(elite, bytes);
   WriteBytes(folder / "blocker", {'x'});
 
-  EXPECT_EQ(ImportLegacyScores(folder.Path(), folder / "blocker" / "settings.sqlite"), LegacyStoreNotWritten);
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), folder / "blocker" / "settings.sqlite"),
+            LegacyStoreNotWritten);
   EXPECT_EQ(ReadBytes(elite), bytes);
 }
 

@@ -77,16 +77,20 @@ TEST_F(SettingsStoreTest, KeysKeepTheirValuesApart) {
 TEST_F(SettingsStoreTest, TextsComeBackExactlyAndAreStoredAsText) {
   const std::vector<std::string> texts = {
       "", "0", "-3", "Jörg €", "O'Brien", "'); DROP TABLE vals; --", std::string("a\0b", 3), " 1 "};
-  for (std::size_t i = 0; i < texts.size(); ++i) Write(store::OptionsKey, "Value" + std::to_string(i), texts[i]);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    Write(store::OptionsKey, "Value" + std::to_string(i), texts[i]);
+  Write(store::OptionsKey, "Unset", std::string_view());
 
   for (std::size_t i = 0; i < texts.size(); ++i) {
     EXPECT_EQ(Read(store::OptionsKey, "Value" + std::to_string(i)), texts[i]) << i;
   }
+  EXPECT_EQ(Read(store::OptionsKey, "Unset"), "");
   RawDatabase raw(file);
   EXPECT_THAT(raw.Column("SELECT DISTINCT typeof(data) FROM vals"), ElementsAre("text"));
 }
 
-class OtherStorageClass : public SettingsStoreTest, public testing::WithParamInterface<const char*> {};
+class OtherStorageClass : public SettingsStoreTest,
+                          public testing::WithParamInterface<const char*> {};
 
 TEST_P(OtherStorageClass, ReadingFailsWithTheValueName) {
   Write(store::RegularTableKey, "Score1", "1");
@@ -102,8 +106,7 @@ TEST_P(OtherStorageClass, ReadingFailsWithTheValueName) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, OtherStorageClass,
-                         testing::Values("5", "1.5", "x'3130'", "NULL"));
+INSTANTIATE_TEST_SUITE_P(Values, OtherStorageClass, testing::Values("5", "1.5", "x'3130'", "NULL"));
 
 TEST_F(SettingsStoreTest, AnUpdateWithoutCommitLeavesNothing) {
   Write(store::RegularTableKey, "Score1", "10");

@@ -33,7 +33,8 @@ class StoreTableStoreTest : public testing::Test {
   TempFolder folder;
   std::filesystem::path file = folder / "settings.sqlite";
   std::vector<std::string> messages;
-  StoreTableStore tableStore{file, folder.Path(), [this](const std::string& m) { messages.push_back(m); }};
+  StoreTableStore tableStore{file, folder.Path(),
+                             [this](const std::string& m) { messages.push_back(m); }};
 };
 
 TEST_F(StoreTableStoreTest, AFreshStoreGetsAnEmptyOptionsKeyAndReadsEverythingOff) {
@@ -46,7 +47,9 @@ TEST_F(StoreTableStoreTest, AFreshStoreGetsAnEmptyOptionsKeyAndReadsEverythingOf
   EXPECT_EQ(options->DiceRollSound + options->KubaroSound + options->GameOverSound, "");
   EXPECT_EQ(tableStore.ReadSoundSwitch(), false);
   RawDatabase raw(file);
-  EXPECT_EQ(raw.Single("SELECT count(*) FROM keys WHERE path = 'Software\\Hollowmere\\Kubaro\\Options'"), "1");
+  EXPECT_EQ(
+      raw.Single("SELECT count(*) FROM keys WHERE path = 'Software\\Hollowmere\\Kubaro\\Options'"),
+      "1");
   EXPECT_TRUE(raw.AllValues().empty());
 }
 
@@ -72,7 +75,8 @@ TEST_F(StoreTableStoreTest, ReadsTheOptionValues) {
 class FlagText : public StoreTableStoreTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(FlagText, ReadsOffUnlessExactlyOne) {
-  for (const auto name : {store::Sound, store::ToolTip, store::TriplePause}) WriteOption(name, GetParam());
+  for (const auto name : {store::Sound, store::ToolTip, store::TriplePause})
+    WriteOption(name, GetParam());
 
   const auto options = tableStore.ReadOptions();
 
@@ -81,7 +85,8 @@ TEST_P(FlagText, ReadsOffUnlessExactlyOne) {
   EXPECT_EQ(tableStore.ReadSoundSwitch(), false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FlagText, testing::Values("yes", "TRUE", " 1", "1 ", "01", "0", "", "2"));
+INSTANTIATE_TEST_SUITE_P(Texts, FlagText,
+                         testing::Values("yes", "TRUE", " 1", "1 ", "01", "0", "", "2"));
 
 TEST_F(StoreTableStoreTest, AStoreThatCannotBeOpenedGivesNoOptions) {
   WriteBytes(folder / "blocker", {'x'});

@@ -85,8 +85,8 @@ class RecordingTest : public testing::Test {
     WriteTopTen(settings, table);
   }
   void SetStored(std::string_view name, const std::string& sqlValue) {
-    RawDatabase(file).Execute("UPDATE vals SET data = " + sqlValue + " WHERE key LIKE '%Regular' AND name = '" +
-                              std::string(name) + "'");
+    RawDatabase(file).Execute("UPDATE vals SET data = " + sqlValue +
+                              " WHERE key LIKE '%Regular' AND name = '" + std::string(name) + "'");
   }
 
   TempFolder folder;
@@ -102,7 +102,8 @@ TEST_F(RecordingTest, AGameEntersOnlyTheTableOfItsModeAsText) {
   RawDatabase raw(file);
   EXPECT_THAT(raw.Column("SELECT DISTINCT typeof(data) FROM vals"), ElementsAre("text"));
   EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE key LIKE '%Triple' AND name = 'Score2'"), "0");
-  EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE key LIKE '%Triple' AND name = 'ScoreName2'"), "");
+  EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE key LIKE '%Triple' AND name = 'ScoreName2'"),
+            "");
 }
 
 TEST(StoredScore, ReadsDecimalIntegersOfSixteenBits) {
@@ -165,10 +166,11 @@ TEST_F(RecordingTest, ResetWritesEmptyPlacesToBothTablesAndKeepsThePassword) {
   EXPECT_EQ(Stored(GameMode::Regular), TopTenTable{});
   EXPECT_EQ(Stored(GameMode::Triple), TopTenTable{});
   RawDatabase raw(file);
-  EXPECT_EQ(raw.Single("SELECT count(*) FROM vals WHERE name LIKE 'Score_%' AND name NOT LIKE 'ScoreName%' "
-                       "AND data = '0' AND typeof(data) = 'text'"),
+  EXPECT_EQ(raw.Single("SELECT count(*) FROM vals WHERE name LIKE 'Score_%' "
+                       "AND name NOT LIKE 'ScoreName%' AND data = '0' AND typeof(data) = 'text'"),
             "20");
-  EXPECT_EQ(raw.Single("SELECT count(*) FROM vals WHERE name LIKE 'ScoreName%' AND data = ''"), "20");
+  EXPECT_EQ(raw.Single("SELECT count(*) FROM vals WHERE name LIKE 'ScoreName%' AND data = ''"),
+            "20");
   EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE name = 'Password'"), "secret");
 }
 

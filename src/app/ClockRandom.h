@@ -1,0 +1,16 @@
+#pragma once
+
+#include <random>
+
+#include "game/TableSeams.h"
+
+// The program's dice: a Mersenne twister seeded from the clock at every roll.
+class ClockRandom : public kubaro::RandomSource {
+ public:
+  ClockRandom();
+  void Reseed() override;
+  int Uniform(int low, int high) override;
+
+ private:
+  std::mt19937 generator_;
+};

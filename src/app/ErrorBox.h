@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The program's message boxes: caption "Kubaro!", one OK button.
+namespace kubaro::ui {
+
+// The text of the error box: the error's message with a full stop added, unless it already ends
+// with one or with a character that sorts before it.
+QString ErrorBoxText(const QString& message);
+// An error that reached the top of an event handler; the program goes on after it.
+void ShowErrorBox(const QString& message, QWidget* parent = nullptr);
+// A plain one-line message.
+void ShowMessage(const QString& message, QWidget* parent = nullptr);
+
+}  // namespace kubaro::ui

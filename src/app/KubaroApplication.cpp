@@ -1,0 +1,20 @@
+#include "KubaroApplication.h"
+
+#include <exception>
+
+#include "app/ErrorBox.h"
+
+KubaroApplication::KubaroApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // Not the display name: Qt would add that to every window caption.
+  setApplicationName(QStringLiteral("Kubaro!"));
+}
+
+bool KubaroApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    // Over the window the user was in, also when that one stays on top.
+    kubaro::ui::ShowErrorBox(QString::fromUtf8(error.what()), activeWindow());
+  }
+  return false;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/ClockRandom.h"
+#include "app/FormActivation.h"
+#include "platform/DesktopDocumentOpener.h"
+#include "platform/WavePlayer.h"
+#include "records/StoreTableStore.h"
+
+class TKubaroForm;
+class TPlayerGet;
+
+// What the program takes from outside; tests put their own store file, dice and sound in.
+struct ProgramSeams {
+  std::filesystem::path StoreFile;
+  std::filesystem::path WorkingDirectory = std::filesystem::current_path();
+  kubaro::RandomSource* Random = nullptr;             // the clock-seeded generator when null
+  std::chrono::microseconds PacingUnit{200};          // one busy-wait turn of the roll animation
+  std::function<void(const std::string&)> PlaySound;  // the wave player when empty
+  kubaro::DocumentOpener* Documents = nullptr;        // the desktop's opener when null
+};
+
+// The one place that wires the program together: the windows, the game table, the store and
+// the seams to the platform.
+class KubaroProgram {
+ public:
+  explicit KubaroProgram(ProgramSeams seams);
+  ~KubaroProgram();
+  KubaroProgram(const KubaroProgram&) = delete;
+  KubaroProgram& operator=(const KubaroProgram&) = delete;
+
+  // The store file in the user's data folder, whose folder is created when missing.
+  static std::filesystem::path DefaultStoreFile();
+  // Writes this build's version as "AppVersion" of the store root when the stored text differs.
+  static void RecordVersion(const std::filesystem::path& storeFile);
+
+  void Show();
+  TKubaroForm& MainForm() { return *form_; }
+  TPlayerGet& PlayerGet() { return *playerGet_; }
+  FormActivation& Activation() { return activation_; }
+
+ private:
+  void WireMainForm();
+
+  ProgramSeams seams_;
+  FormActivation activation_;
+  kubaro::StoreTableStore tableStore_;
+  ClockRandom clockRandom_;
+  WavePlayer wavePlayer_;
+  kubaro::DesktopDocumentOpener desktopDocuments_;
+  std::unique_ptr<TKubaroForm> form_;
+  std::unique_ptr<TPlayerGet> playerGet_;
+};

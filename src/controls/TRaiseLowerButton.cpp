@@ -1,0 +1,111 @@
+#include "TRaiseLowerButton.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+// Where a picture goes at rest: left 8, top 8, 33 x 25 pixels.
+const QRect PictureRect(8, 8, 33, 25);
+const QSize ConstructedSize(49, 45);
+}  // namespace
+
+TRaiseLowerButton::TRaiseLowerButton(QWidget* parent) : QWidget(parent) {
+  resize(ConstructedSize);
+  setAutoFillBackground(false);
+  setBackgroundRole(QPalette::Button);
+  setForegroundRole(QPalette::ButtonText);
+}
+
+void TRaiseLowerButton::SetTitle(const QString& title) {
+  title_ = title;
+  update();
+}
+
+void TRaiseLowerButton::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  update();
+}
+
+void TRaiseLowerButton::SetTitleColor(const QColor& color) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::ButtonText, color);
+  setPalette(colours);  // a palette change repaints
+}
+
+QColor TRaiseLowerButton::TitleColor() const { return palette().color(QPalette::ButtonText); }
+
+void TRaiseLowerButton::SetBevel(Bevel bevel) {
+  bevel_ = bevel;
+  repaint();
+}
+
+QPoint TRaiseLowerButton::ContentShift() const {
+  switch (bevel_) {
+    case Bevel::Raised: return {-1, -1};
+    case Bevel::Lowered: return {1, 1};
+    case Bevel::None: break;
+  }
+  return {0, 0};
+}
+
+void TRaiseLowerButton::PaintFrame(QPainter& painter) const {
+  if (bevel_ == Bevel::None) return;
+  const QColor light = palette().color(QPalette::Light);
+  const QColor shadow = palette().color(QPalette::Dark);
+  const QColor topLeft = bevel_ == Bevel::Raised ? light : shadow;
+  const QColor bottomRight = bevel_ == Bevel::Raised ? shadow : light;
+  const int right = width() - 1;
+  const int bottom = height() - 1;
+  painter.setPen(topLeft);
+  painter.drawLine(0, 0, right, 0);
+  painter.drawLine(0, 0, 0, bottom);
+  painter.setPen(bottomRight);
+  painter.drawLine(right, 0, right, bottom);
+  painter.drawLine(0, bottom, right, bottom);
+}
+
+void TRaiseLowerButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int frame = bevel_ == Bevel::None ? 0 : 1;
+  painter.fillRect(rect().adjusted(frame, frame, -frame, -frame), palette().color(QPalette::Button));
+  PaintFrame(painter);
+
+  const QFontMetrics metrics(font());
+  const int textWidth = metrics.horizontalAdvance(title_);
+  const int textHeight = metrics.height();
+  const QPoint shift = ContentShift();
+  const int x = (width() - textWidth) / 2 + shift.x();
+  const int y = height() - textHeight - 1 + shift.y();
+  if (!picture_.isNull()) painter.drawPixmap(PictureRect.translated(shift), picture_);
+  painter.setFont(font());
+  painter.setPen(palette().color(QPalette::ButtonText));
+  painter.drawText(x, y + metrics.ascent(), title_);
+}
+
+void TRaiseLowerButton::resizeEvent(QResizeEvent*) {
+  if (size() != QSize(FixedWidth, FixedHeight)) resize(FixedWidth, FixedHeight);
+}
+
+void TRaiseLowerButton::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  SetBevel(Bevel::Raised);
+}
+
+void TRaiseLowerButton::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  SetBevel(Bevel::None);
+}
+
+void TRaiseLowerButton::mousePressEvent(QMouseEvent* event) {
+  SetBevel(Bevel::Lowered);
+  QWidget::mousePressEvent(event);
+}
+
+void TRaiseLowerButton::mouseReleaseEvent(QMouseEvent* event) {
+  // Qt keeps the pointer grabbed while a button is held, so a release outside still lands here.
+  const bool click = event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  if (click) emit clicked();
+  SetBevel(Bevel::None);
+  QWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+// A flat button face with a title on its bottom edge. The pointer over it raises a one-pixel
+// frame; a held mouse button sinks frame and content by one pixel. A left press released over
+// the control emits clicked() while the control is still drawn lowered.
+class TRaiseLowerButton : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+  Q_PROPERTY(QPixmap Picture READ Picture WRITE SetPicture)
+
+ public:
+  enum class Bevel { None, Raised, Lowered };
+
+  static constexpr int FixedWidth = 112;
+  static constexpr int FixedHeight = 22;
+
+  explicit TRaiseLowerButton(QWidget* parent = nullptr);
+
+  QString Title() const { return title_; }
+  void SetTitle(const QString& title);
+  const QPixmap& Picture() const { return picture_; }
+  void SetPicture(const QPixmap& picture);
+  void SetTitleColor(const QColor& color);
+  QColor TitleColor() const;
+  Bevel OuterBevel() const { return bevel_; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void SetBevel(Bevel bevel);
+  void PaintFrame(QPainter& painter) const;
+  QPoint ContentShift() const;
+
+  QString title_ = QStringLiteral(" ");
+  QPixmap picture_;
+  Bevel bevel_ = Bevel::None;
+};

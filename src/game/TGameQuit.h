@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+// The window that tells the players the game is over. A new one opens at every game over;
+// its button hides it.
+class TGameQuit : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TGameQuit(QWidget* parent = nullptr);
+
+ private:
+  void ExitClick();
+};

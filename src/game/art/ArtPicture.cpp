@@ -1,0 +1,26 @@
+#include "ArtPicture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ArtPicture::ArtPicture(Painter painter, bool clickable, QWidget* parent)
+    : QWidget(parent), painter_(std::move(painter)), clickable_(clickable) {
+  if (clickable_) setCursor(Qt::PointingHandCursor);
+}
+
+void ArtPicture::SetPainter(Painter painter) {
+  painter_ = std::move(painter);
+  update();
+}
+
+void ArtPicture::paintEvent(QPaintEvent*) {
+  if (!painter_) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter_(painter, QRectF(rect()), isEnabled());
+}
+
+void ArtPicture::mouseReleaseEvent(QMouseEvent* event) {
+  QWidget::mouseReleaseEvent(event);
+  if (clickable_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+
+// A picture on a window, painted by a drawing function at the screen's own resolution.
+// A clickable picture shows the hand pointer and emits clicked() on a left click.
+class ArtPicture : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Painter = std::function<void(QPainter&, const QRectF& area, bool enabled)>;
+
+  ArtPicture(Painter painter, bool clickable, QWidget* parent);
+  void SetPainter(Painter painter);
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Painter painter_;
+  bool clickable_;
+};

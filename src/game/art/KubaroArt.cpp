@@ -1,0 +1,337 @@
+#include "KubaroArt.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "KubaroFonts.h"
+
+namespace kubaro::art {
+
+namespace {
+
+const QColor Ink(40, 30, 20);
+const QColor Ivory(255, 253, 240);
+const QColor Cream(228, 220, 196);
+const QColor Crimson(196, 30, 40);
+const QColor Gold(250, 196, 40);
+const QColor Leaf(40, 150, 60);
+const QColor Sky(40, 100, 200);
+
+// Pip places on a 3 x 3 lattice, columns and rows 0..2.
+using Pips = std::vector<std::pair<int, int>>;
+Pips PipsOf(int face) {
+  switch (face) {
+    case 1: return {{1, 1}};
+    case 2: return {{0, 0}, {2, 2}};
+    case 3: return {{0, 0}, {1, 1}, {2, 2}};
+    case 4: return {{0, 0}, {2, 0}, {0, 2}, {2, 2}};
+    case 5: return {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}};
+    case 6: return {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}};
+    default: return {};
+  }
+}
+
+void DrawDie(QPainter& p, const QRectF& r, int face, const QColor& pipColour) {
+  const qreal corner = r.width() * 0.18;
+  QLinearGradient body(r.topLeft(), r.bottomRight());
+  body.setColorAt(0, Ivory);
+  body.setColorAt(1, Cream);
+  p.setPen(QPen(Ink, std::max<qreal>(1.0, r.width() / 22)));
+  p.setBrush(body);
+  p.drawRoundedRect(r, corner, corner);
+  const qreal step = r.width() * 0.28;
+  const qreal radius = r.width() * 0.095;
+  const QPointF centre = r.center();
+  p.setPen(Qt::NoPen);
+  p.setBrush(pipColour);
+  for (const auto& [column, row] : PipsOf(face)) {
+    const QPointF at(centre.x() + (column - 1) * step, centre.y() + (row - 1) * step);
+    p.drawEllipse(at, radius, radius);
+  }
+}
+
+QRectF Square(const QRectF& area, qreal margin = 0) {
+  const qreal side = std::min(area.width(), area.height()) - 2 * margin;
+  return {area.center().x() - side / 2, area.center().y() - side / 2, side, side};
+}
+
+// The upper part of a top-bar button holds the drawing, a small caption sits below it.
+void DrawCaption(QPainter& p, const QRectF& area, const QString& caption) {
+  p.setPen(Ink);
+  p.setFont(fonts::Plain(9, true));
+  const QRectF line(area.left(), area.bottom() - 12, area.width(), 12);
+  p.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, caption);
+}
+
+QRectF IconArea(const QRectF& area) { return Square(QRectF(area.left(), area.top(), area.width(), area.height() - 12), 2); }
+
+void DrawBadge(QPainter& p, const QPointF& centre, qreal radius, const QColor& colour) {
+  p.setPen(QPen(Qt::white, radius * 0.35));
+  p.setBrush(colour);
+  p.drawEllipse(centre, radius, radius);
+}
+
+void DrawNewGame(QPainter& p, const QRectF& area) {
+  const QRectF icon = IconArea(area);
+  DrawDie(p, icon.adjusted(0, 0, -icon.width() * 0.2, -icon.height() * 0.2), 5, Ink);
+  const qreal radius = icon.width() * 0.2;
+  const QPointF centre(icon.right() - radius, icon.bottom() - radius);
+  DrawBadge(p, centre, radius, Leaf);
+  p.setPen(QPen(Qt::white, radius * 0.35, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(centre - QPointF(radius * 0.5, 0), centre + QPointF(radius * 0.5, 0));
+  p.drawLine(centre - QPointF(0, radius * 0.5), centre + QPointF(0, radius * 0.5));
+  DrawCaption(p, area, QStringLiteral("New"));
+}
+
+void DrawHighScores(QPainter& p, const QRectF& area) {
+  const QRectF r = IconArea(area);
+  const qreal w = r.width();
+  QPainterPath cup;
+  cup.moveTo(r.left() + w * 0.2, r.top() + w * 0.1);
+  cup.lineTo(r.right() - w * 0.2, r.top() + w * 0.1);
+  cup.cubicTo(r.right() - w * 0.2, r.top() + w * 0.5, r.center().x() + w * 0.1, r.top() + w * 0.62,
+              r.center().x() + w * 0.06, r.top() + w * 0.66);
+  cup.lineTo(r.center().x() + w * 0.06, r.top() + w * 0.78);
+  cup.lineTo(r.center().x() + w * 0.2, r.top() + w * 0.9);
+  cup.lineTo(r.center().x() - w * 0.2, r.top() + w * 0.9);
+  cup.lineTo(r.center().x() - w * 0.06, r.top() + w * 0.78);
+  cup.lineTo(r.center().x() - w * 0.06, r.top() + w * 0.66);
+  cup.cubicTo(r.center().x() - w * 0.1, r.top() + w * 0.62, r.left() + w * 0.2, r.top() + w * 0.5,
+              r.left() + w * 0.2, r.top() + w * 0.1);
+  QLinearGradient shine(r.topLeft(), r.topRight());
+  shine.setColorAt(0, Gold.darker(130));
+  shine.setColorAt(0.4, Gold.lighter(140));
+  shine.setColorAt(1, Gold.darker(120));
+  p.setPen(QPen(Ink, 1.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(r.left() + w * 0.05, r.top() + w * 0.16, w * 0.3, w * 0.3), 90 * 16, 180 * 16);
+  p.drawArc(QRectF(r.right() - w * 0.35, r.top() + w * 0.16, w * 0.3, w * 0.3), -90 * 16, 180 * 16);
+  p.setBrush(shine);
+  p.drawPath(cup);
+  DrawCaption(p, area, QStringLiteral("Scores"));
+}
+
+void DrawReplay(QPainter& p, const QRectF& area) {
+  const QRectF r = IconArea(area).adjusted(2, 2, -2, -2);
+  const qreal w = r.width();
+  p.setPen(QPen(Sky, w * 0.14, Qt::SolidLine, Qt::FlatCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(r.adjusted(w * 0.08, w * 0.08, -w * 0.08, -w * 0.08), 100 * 16, 290 * 16);
+  const qreal angle = 100 * std::numbers::pi / 180;
+  const QPointF tip(r.center().x() + std::cos(angle) * w * 0.42, r.center().y() - std::sin(angle) * w * 0.42);
+  QPolygonF head;
+  head << tip + QPointF(-w * 0.22, 0) << tip + QPointF(w * 0.08, -w * 0.2) << tip + QPointF(w * 0.08, w * 0.2);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Sky);
+  p.drawPolygon(head);
+  DrawDie(p, Square(r, w * 0.3), 2, Ink);
+  DrawCaption(p, area, QStringLiteral("Replay"));
+}
+
+void DrawExitGame(QPainter& p, const QRectF& area) {
+  const QRectF r = IconArea(area);
+  const qreal w = r.width();
+  const QRectF door(r.left() + w * 0.22, r.top() + w * 0.06, w * 0.5, w * 0.88);
+  p.setPen(QPen(Ink, 1.2));
+  p.setBrush(QColor(150, 95, 50));
+  p.drawRect(door);
+  p.setBrush(Gold);
+  p.drawEllipse(QPointF(door.right() - w * 0.1, door.center().y()), w * 0.05, w * 0.05);
+  p.setPen(QPen(Crimson, w * 0.12, Qt::SolidLine, Qt::RoundCap));
+  const QPointF from(door.center().x(), door.center().y() + w * 0.1);
+  const QPointF to(r.right() - w * 0.02, from.y());
+  p.drawLine(from, to);
+  p.drawLine(to, to + QPointF(-w * 0.16, -w * 0.14));
+  p.drawLine(to, to + QPointF(-w * 0.16, w * 0.14));
+  DrawCaption(p, area, QStringLiteral("Exit"));
+}
+
+void DrawOutlinedText(QPainter& p, const QRectF& area, const QString& text, const QFont& font,
+                      const QColor& top, const QColor& bottom) {
+  QPainterPath path;
+  path.addText(0, 0, font, text);
+  const QRectF bounds = path.boundingRect();
+  const qreal scale = std::min(area.width() * 0.96 / bounds.width(), area.height() * 0.9 / bounds.height());
+  p.save();
+  p.translate(area.center());
+  p.scale(scale, scale);
+  p.translate(-bounds.center());
+  QLinearGradient fill(0, bounds.top(), 0, bounds.bottom());
+  fill.setColorAt(0, top);
+  fill.setColorAt(1, bottom);
+  p.setPen(QPen(Ink, 2.2 / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(fill);
+  p.drawPath(path);
+  p.restore();
+}
+
+void DrawTitle(QPainter& p, const QRectF& area) {
+  // The upper three quarters: the Triple picture overlaps the bottom of the title's place.
+  const QRectF upper(area.left(), area.top(), area.width(), area.height() * 0.76);
+  DrawOutlinedText(p, upper, QStringLiteral("Kubaro!"), fonts::Display(40), Gold.lighter(120), Crimson);
+}
+
+void DrawTripleTitle(QPainter& p, const QRectF& area) {
+  DrawOutlinedText(p, area, QStringLiteral("Triple!"), fonts::Display(30), QColor(190, 160, 255), QColor(90, 30, 160));
+}
+
+void DrawRollLamp(QPainter& p, const QRectF& area) {
+  const QRectF r = Square(area, 1.5);
+  QRadialGradient glow(r.center() - QPointF(r.width() * 0.15, r.height() * 0.15), r.width() * 0.6);
+  glow.setColorAt(0, QColor(255, 250, 200));
+  glow.setColorAt(0.45, QColor(255, 190, 30));
+  glow.setColorAt(1, QColor(200, 90, 0));
+  p.setPen(QPen(Ink, 1));
+  p.setBrush(glow);
+  p.drawEllipse(r);
+}
+
+void DrawPlayerMarker(QPainter& p, const QRectF& area) {
+  const QRectF r = area.adjusted(1.5, 2, -1.5, -1);
+  QPolygonF arrow;
+  arrow << r.topLeft() << r.topRight() << QPointF(r.center().x(), r.bottom());
+  p.setPen(QPen(Ink, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Crimson);
+  p.drawPolygon(arrow);
+}
+
+void DrawCheck(QPainter& p, const QRectF& r, const QColor& colour, qreal width) {
+  QPainterPath tick;
+  tick.moveTo(r.left() + r.width() * 0.22, r.top() + r.height() * 0.52);
+  tick.lineTo(r.left() + r.width() * 0.42, r.top() + r.height() * 0.72);
+  tick.lineTo(r.left() + r.width() * 0.78, r.top() + r.height() * 0.28);
+  p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(tick);
+}
+
+void DrawKeepMark(QPainter& p, const QRectF& area) {
+  const QRectF r = Square(area, 0.75);
+  p.setPen(QPen(Qt::white, 1));
+  p.setBrush(Leaf);
+  p.drawEllipse(r);
+  DrawCheck(p, r, Qt::white, r.width() * 0.16);
+}
+
+void DrawNoChecks(QPainter& p, const QRectF& area) {
+  const QRectF r = Square(area, 3);
+  DrawCheck(p, r, Leaf, r.width() * 0.14);
+  p.setPen(QPen(Crimson, r.width() * 0.1, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(r.adjusted(1, 1, -1, -1));
+  p.drawLine(QPointF(r.left() + r.width() * 0.2, r.bottom() - r.height() * 0.2),
+             QPointF(r.right() - r.width() * 0.2, r.top() + r.height() * 0.2));
+}
+
+void DrawUndo(QPainter& p, const QRectF& area) {
+  const QRectF r = Square(area, 3);
+  const qreal w = r.width();
+  QPainterPath hook;
+  hook.moveTo(r.left() + w * 0.3, r.top() + w * 0.35);
+  hook.lineTo(r.left() + w * 0.62, r.top() + w * 0.35);
+  hook.cubicTo(r.right(), r.top() + w * 0.35, r.right(), r.bottom() - w * 0.05, r.left() + w * 0.62, r.bottom() - w * 0.05);
+  hook.lineTo(r.left() + w * 0.25, r.bottom() - w * 0.05);
+  p.setPen(QPen(Sky, w * 0.14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(hook);
+  QPolygonF head;
+  head << QPointF(r.left(), r.top() + w * 0.35) << QPointF(r.left() + w * 0.36, r.top() + w * 0.08)
+       << QPointF(r.left() + w * 0.36, r.top() + w * 0.62);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Sky);
+  p.drawPolygon(head);
+}
+
+void DrawRollDice(QPainter& p, const QRectF& area) {
+  const qreal side = std::min(area.width() * 0.58, area.height() * 0.8);
+  const QRectF back(area.right() - side - 1, area.top() + 1, side, side);
+  const QRectF front(area.left() + 1, area.bottom() - side - 1, side, side);
+  DrawDie(p, back, 3, Ink);
+  DrawDie(p, front, 5, Crimson);
+}
+
+void DrawEnabled(QPainter& p, Picture picture, const QRectF& area) {
+  switch (picture) {
+    case Picture::NewGame: DrawNewGame(p, area); break;
+    case Picture::HighScores: DrawHighScores(p, area); break;
+    case Picture::Replay: DrawReplay(p, area); break;
+    case Picture::ExitGame: DrawExitGame(p, area); break;
+    case Picture::Title: DrawTitle(p, area); break;
+    case Picture::TripleTitle: DrawTripleTitle(p, area); break;
+    case Picture::RollLamp: DrawRollLamp(p, area); break;
+    case Picture::PlayerMarker: DrawPlayerMarker(p, area); break;
+    case Picture::KeepMark: DrawKeepMark(p, area); break;
+    case Picture::NoChecks: DrawNoChecks(p, area); break;
+    case Picture::Undo: DrawUndo(p, area); break;
+    case Picture::RollDice: DrawRollDice(p, area); break;
+  }
+}
+
+// Draws the picture off screen at the device's resolution and lays it down faded to grey.
+void DrawGreyed(QPainter& p, Picture picture, const QRectF& area) {
+  const qreal ratio = p.device() != nullptr ? p.device()->devicePixelRatioF() : 1.0;
+  QImage image((area.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  {
+    QPainter off(&image);
+    off.setRenderHint(QPainter::Antialiasing);
+    DrawEnabled(off, picture, QRectF(QPointF(0, 0), area.size()));
+  }
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int alpha = qAlpha(line[x]) / 2;
+      const int grey = qGray(line[x]) * alpha / std::max(1, qAlpha(line[x]));
+      line[x] = qRgba(grey, grey, grey, alpha);
+    }
+  }
+  p.drawImage(area.topLeft(), image);
+}
+
+}  // namespace
+
+void Paint(QPainter& painter, Picture picture, const QRectF& area, bool enabled) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (enabled) {
+    DrawEnabled(painter, picture, area);
+  } else {
+    DrawGreyed(painter, picture, area);
+  }
+  painter.restore();
+}
+
+void PaintDie(QPainter& painter, const QRectF& area, int face) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  DrawDie(painter, area.adjusted(0.5, 0.5, -0.5, -0.5), face, Ink);
+  painter.restore();
+}
+
+QIcon Icon(Picture picture, QSize size) {
+  QIcon icon;
+  for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+    for (const bool enabled : {true, false}) {
+      QPixmap pixmap(size * ratio);
+      pixmap.setDevicePixelRatio(ratio);
+      pixmap.fill(Qt::transparent);
+      QPainter painter(&pixmap);
+      Paint(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)), enabled);
+      painter.end();
+      icon.addPixmap(pixmap, enabled ? QIcon::Normal : QIcon::Disabled);
+    }
+  }
+  return icon;
+}
+
+}  // namespace kubaro::art

@@ -1,0 +1,54 @@
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/ErrorBox.h"
+
+namespace {
+
+TEST(ErrorBoxText, AddsAFullStopUnlessTheMessageEndsWithOneOrACharacterBeforeIt) {
+  struct Case {
+    QString Message;
+    QString Shown;
+  };
+  const Case cases[] = {
+      {QStringLiteral("Cannot open AVI"), QStringLiteral("Cannot open AVI.")},
+      {QStringLiteral("Disk full."), QStringLiteral("Disk full.")},
+      {QStringLiteral("Invalid data type for 'Name3'"), QStringLiteral("Invalid data type for 'Name3'")},
+      {QStringLiteral("Really?"), QStringLiteral("Really?.")},     // '?' sorts after '.'
+      {QStringLiteral("Stop!"), QStringLiteral("Stop!")},          // '!' sorts before '.'
+      {QStringLiteral("range 1-"), QStringLiteral("range 1-")},    // '-' sorts before '.'
+      {QStringLiteral("path /"), QStringLiteral("path /.")},        // '/' sorts after '.'
+      {QStringLiteral("trailing "), QStringLiteral("trailing ")},
+      {QStringLiteral("Größe"), QStringLiteral("Größe.")},
+      {QString(), QString()},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(kubaro::ui::ErrorBoxText(each.Message), each.Shown) << each.Message.toStdString();
+  }
+}
+
+TEST(ErrorBox, IsACriticalKubaroBoxWithOneOkButton) {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  qsizetype buttons = 0;
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    caption = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttons = box->buttons().size();
+    box->buttons().front()->click();
+  });
+  kubaro::ui::ShowErrorBox(QStringLiteral("Invalid data type for 'Sound'x"));
+  EXPECT_EQ(caption, QStringLiteral("Kubaro!"));
+  EXPECT_EQ(text, QStringLiteral("Invalid data type for 'Sound'x."));
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace

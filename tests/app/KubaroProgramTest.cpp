@@ -1,0 +1,68 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "app/KubaroProgram.h"
+#include "app/KubaroVersion.h"
+#include "records/SettingsStore.h"
+#include "records/StoreNames.h"
+
+namespace {
+
+std::string StoredVersion(const std::filesystem::path& file) {
+  kubaro::SettingsStore store(file);
+  EXPECT_TRUE(store.Open(kubaro::store::RootKey));
+  return store.ReadText(kubaro::store::AppVersion);
+}
+
+void Execute(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
+TEST(KubaroProgramVersion, StartUpWritesThisVersionOverWhateverIsStored) {
+  QTemporaryDir folder;
+  const std::filesystem::path file = folder.filePath(QStringLiteral("settings.sqlite")).toStdString();
+  KubaroProgram::RecordVersion(file);
+  EXPECT_EQ(StoredVersion(file), KubaroVersion) << "a fresh store";
+
+  const char* stale[] = {
+      "UPDATE vals SET data = '0.9' WHERE name = 'AppVersion'",
+      "UPDATE vals SET data = 11 WHERE name = 'AppVersion'",  // stored with another type
+  };
+  for (const char* sql : stale) {
+    Execute(file, sql);
+    KubaroProgram::RecordVersion(file);
+    EXPECT_EQ(StoredVersion(file), KubaroVersion) << sql;
+  }
+}
+
+TEST(KubaroProgramVersion, AStoreThatCannotBeOpenedIsLeftAlone) {
+  QTemporaryDir folder;
+  QFile blocker(folder.filePath(QStringLiteral("file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  const std::filesystem::path file = blocker.fileName().toStdString() + "/settings.sqlite";
+  EXPECT_NO_THROW(KubaroProgram::RecordVersion(file));
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(KubaroProgramStore, LivesInTheUsersDataFolder) {
+  QTemporaryDir home;
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+  const std::filesystem::path file = KubaroProgram::DefaultStoreFile();
+  if (saved.isNull()) {
+    qunsetenv("XDG_DATA_HOME");
+  } else {
+    qputenv("XDG_DATA_HOME", saved);
+  }
+  EXPECT_EQ(file, std::filesystem::path(home.path().toStdString()) / "Hollowmere/Kubaro/settings.sqlite");
+  EXPECT_TRUE(std::filesystem::is_directory(file.parent_path()));
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X screen, waits for its main window and saves a picture of
+# the screen. Skipped (77) where the X tools are missing.
+# Usage: RealWindowShot.sh PROGRAM PLAY_FOLDER OUTPUT.png
+set -euo pipefail
+program=$1 play=$2 shot=$3
+for tool in xvfb-run xwininfo import; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+if [ "${KUBARO_SHOT_ON_SCREEN:-}" != 1 ]; then
+  exec env KUBARO_SHOT_ON_SCREEN=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/runtime"
+# The program's own store in a scratch folder, never the user's.
+export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
+unset QT_QPA_PLATFORM
+mkdir -p "$(dirname "$shot")"
+rm -f "$shot"
+
+if [ -d "$play" ]; then cd "$play"; fi
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+for _ in $(seq 1 300); do
+  if xwininfo -root -tree 2>/dev/null | grep -q '"Kubaro!"'; then break; fi
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "the program ended before its window showed"
+    exit 1
+  fi
+  sleep 0.1
+done
+xwininfo -root -tree | grep -q '"Kubaro!"' || { echo "no window \"Kubaro!\" appeared"; exit 1; }
+sleep 1  # let it paint
+import -window root "$shot"
+[ -s "$shot" ] || { echo "no screenshot written"; exit 1; }
+kill -0 "$pid" || { echo "the program ended"; exit 1; }
+echo "screenshot: $shot"

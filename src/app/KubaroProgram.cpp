@@ -1,11 +1,13 @@
 #include "KubaroProgram.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QStandardPaths>
 #include <QString>
 
 #include "app/ErrorBox.h"
 #include "app/KubaroVersion.h"
+#include "dialogs/TAboutWindow.h"
+#include "dialogs/TOptForm.h"
 #include "dialogs/TPlayerGet.h"
 #include "game/TKubaroForm.h"
 #include "records/SettingsStore.h"
@@ -20,6 +22,10 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
   form_ = std::make_unique<TKubaroForm>(tableStore_, random, seams_.PacingUnit, activation_);
   playerGet_ = std::make_unique<TPlayerGet>(seams_.StoreFile, *form_);
   activation_.Register(playerGet_.get(), [this] { playerGet_->FormActivate(); });
+  topTen_ = std::make_unique<TopTenWindows>(
+      seams_.StoreFile, [this](QWidget* form, FormActivation::Handler formActivate) {
+        activation_.Register(form, std::move(formActivate));
+      });
   WireMainForm();
 }
 
@@ -56,8 +62,33 @@ void KubaroProgram::WireMainForm() {
   hooks.PlaySound = seams_.PlaySound ? seams_.PlaySound : [this](const std::string& path) { wavePlayer_.Play(path); };
   kubaro::DocumentOpener* documents = seams_.Documents != nullptr ? seams_.Documents : &desktopDocuments_;
   hooks.OpenReadMe = [documents] { documents->OpenDocument(QStringLiteral("Readme.doc")); };
+  hooks.ShowHighScores = [this] { topTen_->OpenScoreList(); };
+  hooks.ShowOptions = [this] { ShowOptions(); };
+  hooks.ShowAbout = [this] { ShowAbout(); };
   hooks.EndProgram = [] { QCoreApplication::quit(); };
   form_->SetHooks(std::move(hooks));
+}
+
+void KubaroProgram::ShowOptions() {
+  auto options = std::make_unique<TOptForm>(seams_.StoreFile, [this] { form_->EnableMainWindow(); });
+  TOptForm* form = options.get();
+  Present(std::move(options), [form] { form->FormActivate(); });
+}
+
+void KubaroProgram::ShowAbout() {
+  kubaro::UrlOpener& urls = seams_.Urls != nullptr ? *seams_.Urls : desktopUrls_;
+  // A clip that cannot be opened is reported over the window the command came from.
+  QWidget* origin = QApplication::activeWindow();
+  Present(std::make_unique<TAboutWindow>(seams_.StoreFile, seams_.WorkingDirectory, keptVersion_, urls,
+                                         [origin](const QString& message) { kubaro::ui::ShowErrorBox(message, origin); }),
+          {});
+}
+
+void KubaroProgram::Present(std::unique_ptr<QWidget> window, FormActivation::Handler formActivate) {
+  QWidget& shown = *window;
+  requested_.push_back(std::move(window));
+  activation_.Register(&shown, std::move(formActivate));
+  PresentWindow(shown);
 }
 
 void KubaroProgram::Show() {

@@ -5,13 +5,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ClockRandom.h"
 #include "app/FormActivation.h"
 #include "platform/DesktopDocumentOpener.h"
+#include "platform/DesktopUrlOpener.h"
 #include "platform/WavePlayer.h"
 #include "records/StoreTableStore.h"
+#include "records/TopTenWindows.h"
 
+class QWidget;
 class TKubaroForm;
 class TPlayerGet;
 
@@ -23,6 +27,7 @@ struct ProgramSeams {
   std::chrono::microseconds PacingUnit{200};          // one busy-wait turn of the roll animation
   std::function<void(const std::string&)> PlaySound;  // the wave player when empty
   kubaro::DocumentOpener* Documents = nullptr;        // the desktop's opener when null
+  kubaro::UrlOpener* Urls = nullptr;                  // the desktop's browser when null
 };
 
 // The one place that wires the program together: the windows, the game table, the store and
@@ -43,9 +48,15 @@ class KubaroProgram {
   TKubaroForm& MainForm() { return *form_; }
   TPlayerGet& PlayerGet() { return *playerGet_; }
   FormActivation& Activation() { return activation_; }
+  TopTenWindows& TopTen() { return *topTen_; }
 
  private:
   void WireMainForm();
+  void ShowOptions();
+  void ShowAbout();
+  // Keeps a window made on request until the program ends, registered with the tracker, and
+  // shows it as the active window.
+  void Present(std::unique_ptr<QWidget> window, FormActivation::Handler formActivate);
 
   ProgramSeams seams_;
   FormActivation activation_;
@@ -55,4 +66,8 @@ class KubaroProgram {
   kubaro::DesktopDocumentOpener desktopDocuments_;
   std::unique_ptr<TKubaroForm> form_;
   std::unique_ptr<TPlayerGet> playerGet_;
+  kubaro::DesktopUrlOpener desktopUrls_;
+  std::unique_ptr<TopTenWindows> topTen_;     // the Top Ten windows, the password dialogs and the prompt
+  std::vector<std::unique_ptr<QWidget>> requested_;  // the Options windows and About boxes, hidden when closed
+  std::string keptVersion_;                   // the version text the About box read last
 };

@@ -12,18 +12,11 @@
 
 #include "controls/ClipAnimation.h"
 #include "controls/ThypUrl.h"
+#include "game/art/KubaroFonts.h"
 #include "records/SettingsStore.h"
 #include "records/StoreNames.h"
 
 namespace {
-
-QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
 
 void PaintDie(QPainter& painter, const QRectF& area, int face) {
   painter.setPen(QPen(QColor(60, 60, 60), 1));
@@ -55,7 +48,7 @@ QPixmap Logo() {
   PaintDie(painter, QRectF(2.5, 3.5, 17, 17), 5);
   PaintDie(painter, QRectF(22.5, 3.5, 17, 17), 3);
   QPainterPath name;
-  name.addText(46, 20, PixelFont(QStringLiteral("Liberation Serif"), 22, true, true), QStringLiteral("Kubaro!"));
+  name.addText(46, 20, kubaro::fonts::Serif(22, true, true), QStringLiteral("Kubaro!"));
   painter.setPen(QPen(QColor(90, 0, 0), 1));
   painter.setBrush(QColor(200, 20, 30));
   painter.drawPath(name);
@@ -80,7 +73,7 @@ TAboutWindow::TAboutWindow(std::filesystem::path storeFile, const std::filesyste
       keptVersion_(keptVersion) {
   setObjectName(QStringLiteral("AboutWindow"));
   setWindowTitle(QStringLiteral("Kubaro!"));
-  setFont(PixelFont(QStringLiteral("Liberation Sans"), 11));
+  setFont(kubaro::fonts::Plain(11));
   setModal(false);
   setFixedSize(290, 204);
 

@@ -11,24 +11,20 @@
 #include <QToolButton>
 #include <array>
 
+#include "game/art/KubaroFonts.h"
 #include "records/SettingsStore.h"
 #include "records/StoreNames.h"
 
 namespace {
 
-QFont PixelFont(const QStringList& families, int pixels, bool bold = false, bool italic = false) {
-  QFont font;
-  font.setFamilies(families);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
-
-// The console face of the group boxes, with the free monospaced faces standing in for it.
+// The console face of the group boxes, italic, with the free monospaced faces standing in for it.
 QFont ConsoleFont(bool bold) {
-  return PixelFont({QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")},
-                   12, bold, true);
+  QFont font;
+  font.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+  font.setPixelSize(12);
+  font.setBold(bold);
+  font.setItalic(true);
+  return font;
 }
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
@@ -42,7 +38,7 @@ TOptForm::TOptForm(std::filesystem::path storeFile, std::function<void()> enable
       enableMainWindow_(std::move(enableMainWindow)) {
   setObjectName(QStringLiteral("OptForm"));
   setWindowTitle(QStringLiteral("Options"));
-  setFont(PixelFont({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, 11));
+  setFont(kubaro::fonts::Plain(11));
   setModal(false);
   setFixedSize(479, 181);
   BuildGeneralBox();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "game/art/KubaroFonts.h"
 #include "records/MaskedEdit.h"
 #include "records/TopTenWindows.h"
 
@@ -41,9 +42,7 @@ TPass::TPass(TopTenWindows& windows, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), windows_(windows) {
   setObjectName(QStringLiteral("Pass"));
   setWindowTitle(QStringLiteral("Password needed"));
-  QFont base(QStringLiteral("Liberation Sans"));
-  base.setPixelSize(11);
-  setFont(base);
+  setFont(kubaro::fonts::Plain(11));
   setModal(false);
   move(157, 186);
   setFixedSize(264, 146);
@@ -51,9 +50,7 @@ TPass::TPass(TopTenWindows& windows, QWidget* parent)
   auto* label = new QLabel(
       QStringLiteral("A password is required to reset the high score. Please enter the password below."), this);
   label->setObjectName(QStringLiteral("Label1"));
-  QFont serif(QStringLiteral("Liberation Serif"));
-  serif.setPixelSize(13);
-  label->setFont(serif);
+  label->setFont(kubaro::fonts::Serif(13));
   label->setWordWrap(true);
   label->setGeometry(56, 16, 190, 45);
 

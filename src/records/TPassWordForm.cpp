@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "game/art/KubaroFonts.h"
 #include "records/HighScorePassword.h"
 #include "records/MaskedEdit.h"
 #include "records/SettingsStore.h"
@@ -16,13 +17,6 @@
 #include "records/TopTenWindows.h"
 
 namespace {
-
-QFont PixelFont(const QString& family, int pixels, bool bold = false) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -36,7 +30,7 @@ TPassWordForm::TPassWordForm(TopTenWindows& windows, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), windows_(windows) {
   setObjectName(QStringLiteral("PassWordForm"));
   setWindowTitle(QStringLiteral("PassWord Screen"));
-  setFont(PixelFont(QStringLiteral("Liberation Sans"), 11));
+  setFont(kubaro::fonts::Plain(11));
   setModal(false);
   move(226, 85);
   setFixedSize(365, 346);
@@ -60,12 +54,12 @@ void TPassWordForm::BuildQuestion() {
   auto* intro = MakeLabel(QStringLiteral("Kubaro allows you to enter a password to your high scores, keeping "
                                          "unauthorized users from reseting the high score list."),
                           QStringLiteral("Label1"), this);
-  intro->setFont(PixelFont(QStringLiteral("Liberation Sans"), 13));
+  intro->setFont(kubaro::fonts::Arial(13));
   intro->setWordWrap(true);
   intro->setGeometry(24, 16, 312, 48);
 
   auto* question = MakeLabel(QStringLiteral("Would you like to password your high scores?"), QStringLiteral("Label2"), this);
-  question->setFont(PixelFont(QStringLiteral("Liberation Sans"), 13, true));
+  question->setFont(kubaro::fonts::Arial(13, true));
   question->move(24, 88);
   question->adjustSize();
 
@@ -104,13 +98,13 @@ MaskedEdit* TPassWordForm::BuildField(const QString& caption, const QString& nam
 void TPassWordForm::BuildNote() {
   groupBox_ = new QGroupBox(QStringLiteral("Note"), this);
   groupBox_->setObjectName(QStringLiteral("GroupBox"));
-  groupBox_->setFont(PixelFont(QStringLiteral("Liberation Sans"), 13, true));
+  groupBox_->setFont(kubaro::fonts::Arial(13, true));
   groupBox_->setGeometry(208, 160, 137, 129);
   auto* note = MakeLabel(QStringLiteral("Passwords can consist of numbers and letters and can have a maximum "
                                         "langth of 10 characters"),
                          QStringLiteral("Label6"), groupBox_);
   // The box's own face, but not bold: bold, the note would not fit in the box.
-  note->setFont(PixelFont(QStringLiteral("Liberation Sans"), 13));
+  note->setFont(kubaro::fonts::Arial(13));
   note->setWordWrap(true);
   note->setGeometry(8, 16, 118, 96);
   passwordFields_.push_back(groupBox_);

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "game/art/KubaroFonts.h"
 #include "records/HighScorePassword.h"
 #include "records/SettingsStore.h"
 #include "records/StoreNames.h"
@@ -19,13 +20,6 @@ namespace {
 constexpr int NameColumnWidth = 142;
 constexpr int ScoreColumnWidth = 42;
 constexpr int RowHeight = 23;
-
-QFont PixelFont(const QString& family, int pixels, bool bold) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 void FillGrid(QTableWidget& grid, const kubaro::TopTenTable& table) {
   for (int row = 0; row < kubaro::store::TablePlaces; ++row) {
@@ -48,14 +42,14 @@ TScoreList::TScoreList(TopTenWindows& windows, QWidget* parent)
       windows_(windows) {
   setObjectName(QStringLiteral("ScoreList"));
   setWindowTitle(QStringLiteral("Top Ten List"));
-  setFont(PixelFont(QStringLiteral("Liberation Sans"), 11, false));
+  setFont(kubaro::fonts::Plain(11));
   setModal(false);
   move(82, 82);
   setFixedSize(328, 316);
 
   auto* title = new QLabel(QStringLiteral("Kubaro! Hall of Fame"), this);
   title->setObjectName(QStringLiteral("Topten"));
-  title->setFont(PixelFont(QStringLiteral("Liberation Sans"), 13, true));
+  title->setFont(kubaro::fonts::Arial(13, true));
   title->move(49, 8);
   title->adjustSize();
 
@@ -111,7 +105,7 @@ QTableWidget* TScoreList::BuildGrid(QWidget* page, const QString& name) {
   auto* grid = new QTableWidget(kubaro::store::TablePlaces, 2, page);
   grid->setObjectName(name);
   grid->setGeometry(9, 4, 192, 237);
-  grid->setFont(PixelFont(QStringLiteral("Liberation Serif"), 11, true));
+  grid->setFont(kubaro::fonts::Serif(11, true));
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
   grid->verticalHeader()->setDefaultSectionSize(RowHeight);

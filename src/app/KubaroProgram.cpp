@@ -88,7 +88,7 @@ void KubaroProgram::Present(std::unique_ptr<QWidget> window, FormActivation::Han
   QWidget& shown = *window;
   requested_.push_back(std::move(window));
   activation_.Register(&shown, std::move(formActivate));
-  PresentWindow(shown);
+  ShowWindow(shown);
 }
 
 void KubaroProgram::Show() {

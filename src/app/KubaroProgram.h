@@ -55,7 +55,7 @@ class KubaroProgram {
   void ShowOptions();
   void ShowAbout();
   // Keeps a window made on request until the program ends, registered with the tracker, and
-  // shows it as the active window.
+  // shows it.
   void Present(std::unique_ptr<QWidget> window, FormActivation::Handler formActivate);
 
   ProgramSeams seams_;

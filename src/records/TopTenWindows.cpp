@@ -27,7 +27,7 @@ Form& TopTenWindows::Keep(std::unique_ptr<Form> form) {
 TScoreList& TopTenWindows::OpenScoreList() {
   auto& list = Keep(std::make_unique<TScoreList>(*this));
   mostRecent_ = &list;
-  PresentWindow(list);
+  ShowWindow(list);
   return list;
 }
 
@@ -41,9 +41,13 @@ void TopTenWindows::ShowMostRecent() {
   if (mostRecent_ != nullptr) PresentWindow(*mostRecent_);
 }
 
-void PresentWindow(QWidget& window) {
+void ShowWindow(QWidget& window) {
   window.show();
   window.raise();
   window.activateWindow();
+}
+
+void PresentWindow(QWidget& window) {
+  ShowWindow(window);
   QApplication::setActiveWindow(&window);
 }

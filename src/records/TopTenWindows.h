@@ -32,9 +32,10 @@ class TopTenWindows {
   const std::filesystem::path& StoreFile() const { return storeFile_; }
   TPass& Prompt() { return *prompt_; }
 
-  // A new Top Ten window, shown and active; from now on the most recent one.
+  // A new Top Ten window, shown and asked to become the active window; from now on the most
+  // recent one.
   TScoreList& OpenScoreList();
-  // A new password dialog, shown and active.
+  // A new password dialog, shown and made the active window.
   TPassWordForm& OpenPasswordDialog();
   // The most recent Top Ten window, shown again and made the active window.
   void ShowMostRecent();
@@ -58,7 +59,11 @@ class TopTenWindows {
   TScoreList* mostRecent_ = nullptr;
 };
 
-// Shows a window and makes it the program's active window at once, not only when the window
-// system gets round to it. A window that hides itself right after handing over to another one
-// then leaves the activation with that one.
+// Shows a window and asks the window system to make it the active window, which it does in
+// its own time, after any focus changes still under way (such as a menu giving the focus back).
+void ShowWindow(QWidget& window);
+
+// Shows a window and makes it the program's active window at once, for a window of the program
+// that hands over to another and hides itself right after: the activation then stays with the
+// one it handed over to.
 void PresentWindow(QWidget& window);

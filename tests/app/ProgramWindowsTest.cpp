@@ -234,7 +234,10 @@ TEST_F(ProgramWindowsTest, EveryRequestMakesANewWindow) {
   Command("About1");
   TAboutWindow& about = Active<TAboutWindow>();
   Command("About1");
-  EXPECT_NE(&Active<TAboutWindow>(), &about);
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    auto* active = qobject_cast<TAboutWindow*>(QApplication::activeWindow());
+    return active != nullptr && active != &about;
+  }));
   EXPECT_TRUE(about.isVisible()) << "several About boxes can be open at once";
 }
 

@@ -156,11 +156,11 @@ void TPlayerGet::BuildNameRows() {
 }
 
 void TPlayerGet::BuildButtons() {
-  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("OK"));
   ok_->setGeometry(264, 40, 75, 25);
   ok_->setDefault(true);
-  cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("Cancel"));
   cancel_->setGeometry(264, 72, 75, 25);
   cancel_->setAutoDefault(false);
@@ -191,7 +191,15 @@ kubaro::SetupChoice TPlayerGet::Choice() const {
 
 void TPlayerGet::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  if (ok_->icon().isNull()) ShowButtonIcons();
   if (!event->spontaneous()) FormShow();
+}
+
+// The style's icons come from the desktop's icon theme, whose look-up costs start-up more than
+// the whole main window; the dialog is created at start-up but needs them only when it shows.
+void TPlayerGet::ShowButtonIcons() {
+  ok_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  cancel_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 }
 
 void TPlayerGet::FormShow() {

@@ -53,6 +53,7 @@ class TPlayerGet : public QDialog {
   void BuildModeButtons();
   void BuildNameRows();
   void BuildButtons();
+  void ShowButtonIcons();
   void FormShow();
   void PlayerClick();
   void RegKubrClick();

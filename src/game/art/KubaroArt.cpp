@@ -1,10 +1,12 @@
 #include "KubaroArt.h"
 
+#include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
@@ -298,6 +300,44 @@ void DrawGreyed(QPainter& p, Picture picture, const QRectF& area) {
   p.drawImage(area.topLeft(), image);
 }
 
+// Draws the picture at each size and state the first time a button asks for it, at the screen's
+// own scale: a window shows one or two of them, so drawing every scale up front is wasted start-up.
+class ArtIconEngine : public QIconEngine {
+ public:
+  ArtIconEngine(Picture picture, QSize size) : picture_(picture), size_(size) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+    Paint(*painter, picture_, QRectF(rect), mode != QIcon::Disabled);
+  }
+
+  // size is in device pixels; the picture is drawn scaled from its own size to fill it.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const bool enabled = mode != QIcon::Disabled;
+    const QString key = QStringLiteral("kubaro-art-%1-%2x%3-%4")
+                            .arg(static_cast<int>(picture_))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(enabled);
+    QPixmap drawn;
+    if (QPixmapCache::find(key, &drawn)) return drawn;
+    drawn = QPixmap(size);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.scale(size.width() / static_cast<qreal>(size_.width()), size.height() / static_cast<qreal>(size_.height()));
+    Paint(painter, picture_, QRectF(QPointF(0, 0), QSizeF(size_)), enabled);
+    painter.end();
+    QPixmapCache::insert(key, drawn);
+    return drawn;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size_.scaled(size, Qt::KeepAspectRatio); }
+  QIconEngine* clone() const override { return new ArtIconEngine(picture_, size_); }
+
+ private:
+  Picture picture_;
+  QSize size_;
+};
+
 }  // namespace
 
 void Paint(QPainter& painter, Picture picture, const QRectF& area, bool enabled) {
@@ -318,20 +358,6 @@ void PaintDie(QPainter& painter, const QRectF& area, int face) {
   painter.restore();
 }
 
-QIcon Icon(Picture picture, QSize size) {
-  QIcon icon;
-  for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
-    for (const bool enabled : {true, false}) {
-      QPixmap pixmap(size * ratio);
-      pixmap.setDevicePixelRatio(ratio);
-      pixmap.fill(Qt::transparent);
-      QPainter painter(&pixmap);
-      Paint(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)), enabled);
-      painter.end();
-      icon.addPixmap(pixmap, enabled ? QIcon::Normal : QIcon::Disabled);
-    }
-  }
-  return icon;
-}
+QIcon Icon(Picture picture, QSize size) { return QIcon(new ArtIconEngine(picture, size)); }
 
 }  // namespace kubaro::art

@@ -68,7 +68,7 @@ class RollPlayer {
     auto* newGame = form_.findChild<ArtPicture*>(QStringLiteral("NewGame"));
     emit newGame->clicked();
     TPlayerGet& setup = program_.PlayerGet();
-    if (!QTest::qWaitFor([&] { return setup.isVisible(); })) return false;
+    if (!QTest::qWaitFor([&] { return setup.isActiveWindow(); })) return false;
     setup.findChild<QRadioButton*>(QStringLiteral("Player4"))->click();
     setup.findChild<QRadioButton*>(QStringLiteral("TripKubr"))->click();
     setup.findChild<QPushButton*>(QStringLiteral("OK"))->click();

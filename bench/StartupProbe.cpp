@@ -1,25 +1,24 @@
 // Start-up probe: the time from process start to the main window's first paint.
 //
-//   kubaro_startup_probe main [STORE_FOLDER]   the program's own wiring, store in STORE_FOLDER
-//                                              (a fresh temporary folder when none is given)
-//   kubaro_startup_probe empty WIDTHxHEIGHT    the floor: an empty window of that client size
+//   kubaro_startup_probe main STORE_FOLDER     the program's own wiring, its store in that folder
+//   kubaro_startup_probe empty WIDTHxHEIGHT    the floor: an empty window of that size
 //
-// Prints one line, e.g. "first_paint_ms=118.2 window=385x454", and quits right after the paint.
-// bench/startup.sh runs both modes in turn under one X server and compares them.
+// Prints one line, e.g. "first_paint_ms=118.2 window=385x451", and ends the process right after
+// the paint, without tearing down: the peak memory that /usr/bin/time reports is then the peak of
+// start-up alone. bench/startup.sh runs both modes in turn under one X server and compares them.
 
 #include <QApplication>
 #include <QEvent>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 #include <ctime>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -48,19 +47,27 @@ double MillisecondsSinceProcessStart() {
   return (nowSeconds - startSeconds) * 1000.0;
 }
 
-// Waits for the window's first paint event, then quits from the event loop: the queued call runs
-// once the whole frame has been painted and handed to the X server.
-class FirstPaint : public QObject {
+// Reads the clock once the window's first frame is painted and handed to the X server. Qt paints
+// a window while it delivers the window's expose event (or an update request), so those are
+// delivered from here and the clock is read when delivery returns: an event queued behind the
+// paint, such as the window's activation, does not count.
+class FirstFrame : public QObject {
  public:
-  explicit FirstPaint(QWidget& window) : window_(window) { window_.installEventFilter(this); }
+  explicit FirstFrame(QWidget& window) : window_(window) {
+    window_.installEventFilter(this);
+    window_.windowHandle()->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &window_ && event->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
-      QMetaObject::invokeMethod(this, [this] { Report(); }, Qt::QueuedConnection);
+    if (watched == &window_) {
+      painted_ = painted_ || event->type() == QEvent::Paint;
+      return false;
     }
-    return false;
+    if (event->type() != QEvent::Expose && event->type() != QEvent::UpdateRequest) return false;
+    watched->event(event);
+    if (painted_) Report();
+    return true;
   }
 
  private:
@@ -68,28 +75,26 @@ class FirstPaint : public QObject {
     const double milliseconds = MillisecondsSinceProcessStart();
     std::printf("first_paint_ms=%.1f window=%dx%d\n", milliseconds, window_.width(), window_.height());
     std::fflush(stdout);
-    QCoreApplication::quit();
+    std::_Exit(0);
   }
 
   QWidget& window_;
-  bool seen_ = false;
+  bool painted_ = false;
 };
 
+int Usage(const char* program) {
+  std::fprintf(stderr, "usage: %s main STORE_FOLDER | empty WIDTHxHEIGHT\n", program);
+  return 2;
+}
+
 int RunMain(int argc, char** argv) {
+  if (argc < 3) return Usage(argv[0]);
   KubaroApplication application(argc, argv);
-  std::optional<QTemporaryDir> scratch;
-  std::filesystem::path folder;
-  if (argc > 2) {
-    folder = argv[2];
-  } else {
-    scratch.emplace();
-    folder = scratch->path().toStdString();
-  }
   ProgramSeams seams;
-  seams.StoreFile = folder / "settings.sqlite";
+  seams.StoreFile = std::filesystem::path(argv[2]) / "settings.sqlite";
   KubaroProgram program(std::move(seams));
-  FirstPaint firstPaint(program.MainForm());
   program.Show();
+  FirstFrame firstFrame(program.MainForm());
   return KubaroApplication::exec();
 }
 
@@ -97,14 +102,11 @@ int RunEmpty(int argc, char** argv) {
   QApplication application(argc, argv);
   const QRegularExpressionMatch size =
       QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(QString::fromLocal8Bit(argc > 2 ? argv[2] : ""));
-  if (!size.hasMatch()) {
-    std::fprintf(stderr, "empty mode needs the window size, e.g. 385x454\n");
-    return 2;
-  }
+  if (!size.hasMatch()) return Usage(argv[0]);
   QWidget window;
   window.setFixedSize(size.captured(1).toInt(), size.captured(2).toInt());
-  FirstPaint firstPaint(window);
   window.show();
+  FirstFrame firstFrame(window);
   return QApplication::exec();
 }
 
@@ -114,6 +116,5 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "main") return RunMain(argc, argv);
   if (mode == "empty") return RunEmpty(argc, argv);
-  std::fprintf(stderr, "usage: %s main [STORE_FOLDER] | empty WIDTHxHEIGHT\n", argv[0]);
-  return 2;
+  return Usage(argv[0]);
 }

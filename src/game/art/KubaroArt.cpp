@@ -10,6 +10,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -300,6 +301,38 @@ void DrawGreyed(QPainter& p, Picture picture, const QRectF& area) {
   p.drawImage(area.topLeft(), image);
 }
 
+using Drawing = std::function<void(QPainter&, const QRectF& area)>;
+
+void DrawDirectly(QPainter& painter, const QRectF& area, const Drawing& draw) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  draw(painter, area);
+  painter.restore();
+}
+
+// Each drawing is made once for its size and the screen's scale and laid down from then on: a roll
+// repaints a die fifty times, and vector drawing with gradients is many times dearer than a copy.
+// A painter that scales gets the drawing itself, so that it stays sharp.
+void DrawOnce(QPainter& painter, const QString& key, const QRectF& area, const Drawing& draw) {
+  if (painter.transform().type() > QTransform::TxTranslate || painter.device() == nullptr) {
+    DrawDirectly(painter, area, draw);
+    return;
+  }
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  const QString sizedKey = key + QStringLiteral("-%1x%2@%3").arg(area.width()).arg(area.height()).arg(ratio);
+  QPixmap drawn;
+  if (!QPixmapCache::find(sizedKey, &drawn)) {
+    drawn = QPixmap((area.size() * ratio).toSize());
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QPainter off(&drawn);
+    DrawDirectly(off, QRectF(QPointF(0, 0), area.size()), draw);
+    off.end();
+    QPixmapCache::insert(sizedKey, drawn);
+  }
+  painter.drawPixmap(area.topLeft(), drawn);
+}
+
 // Draws the picture at each size and state the first time a button asks for it, at the screen's
 // own scale: a window shows one or two of them, so drawing every scale up front is wasted start-up.
 class ArtIconEngine : public QIconEngine {
@@ -313,7 +346,7 @@ class ArtIconEngine : public QIconEngine {
   // size is in device pixels; the picture is drawn scaled from its own size to fill it.
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
     const bool enabled = mode != QIcon::Disabled;
-    const QString key = QStringLiteral("kubaro-art-%1-%2x%3-%4")
+    const QString key = QStringLiteral("kubaro-icon-%1-%2x%3-%4")
                             .arg(static_cast<int>(picture_))
                             .arg(size.width())
                             .arg(size.height())
@@ -341,21 +374,20 @@ class ArtIconEngine : public QIconEngine {
 }  // namespace
 
 void Paint(QPainter& painter, Picture picture, const QRectF& area, bool enabled) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (enabled) {
-    DrawEnabled(painter, picture, area);
-  } else {
-    DrawGreyed(painter, picture, area);
-  }
-  painter.restore();
+  const QString key = QStringLiteral("kubaro-art-%1-%2").arg(static_cast<int>(picture)).arg(enabled);
+  DrawOnce(painter, key, area, [picture, enabled](QPainter& p, const QRectF& at) {
+    if (enabled) {
+      DrawEnabled(p, picture, at);
+    } else {
+      DrawGreyed(p, picture, at);
+    }
+  });
 }
 
 void PaintDie(QPainter& painter, const QRectF& area, int face) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  DrawDie(painter, area.adjusted(0.5, 0.5, -0.5, -0.5), face, Ink);
-  painter.restore();
+  DrawOnce(painter, QStringLiteral("kubaro-die-%1").arg(face), area, [face](QPainter& p, const QRectF& at) {
+    DrawDie(p, at.adjusted(0.5, 0.5, -0.5, -0.5), face, Ink);
+  });
 }
 
 QIcon Icon(Picture picture, QSize size) { return QIcon(new ArtIconEngine(picture, size)); }

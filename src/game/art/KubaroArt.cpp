@@ -319,10 +319,12 @@ void DrawOnce(QPainter& painter, const QString& key, const QRectF& area, const D
     return;
   }
   const qreal ratio = painter.device()->devicePixelRatioF();
-  const QString sizedKey = key + QStringLiteral("-%1x%2@%3").arg(area.width()).arg(area.height()).arg(ratio);
+  const QSize pixels = (area.size() * ratio).toSize();
+  const QString sizedKey = key + u'-' + QString::number(qRound(area.width())) + u'x' +
+                           QString::number(qRound(area.height())) + u'@' + QString::number(qRound(ratio * 100));
   QPixmap drawn;
   if (!QPixmapCache::find(sizedKey, &drawn)) {
-    drawn = QPixmap((area.size() * ratio).toSize());
+    drawn = QPixmap(pixels);
     drawn.setDevicePixelRatio(ratio);
     drawn.fill(Qt::transparent);
     QPainter off(&drawn);

@@ -3,7 +3,7 @@
 //   kubaro_startup_probe main STORE_FOLDER     the program's own wiring, its store in that folder
 //   kubaro_startup_probe empty WIDTHxHEIGHT    the floor: an empty window of that size
 //
-// Prints one line, e.g. "first_paint_ms=118.2 window=385x451", and ends the process right after
+// Prints one line, e.g. "first_paint_ms=118.2 cpu_ms=61.0 window=385x451", and ends the process right after
 // the paint, without tearing down: the peak memory that /usr/bin/time reports is then the peak of
 // start-up alone. bench/startup.sh runs both modes in turn under one X server and compares them.
 
@@ -47,6 +47,13 @@ double MillisecondsSinceProcessStart() {
   return (nowSeconds - startSeconds) * 1000.0;
 }
 
+// CPU time of all the process's threads so far: steadier than the elapsed time on a busy machine.
+double ProcessCpuMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) * 1000.0 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 // Reads the clock once the window's first frame is painted and handed to the X server. Qt paints
 // a window while it delivers the window's expose event (or an update request), so those are
 // delivered from here and the clock is read when delivery returns: an event queued behind the
@@ -73,7 +80,8 @@ class FirstFrame : public QObject {
  private:
   void Report() {
     const double milliseconds = MillisecondsSinceProcessStart();
-    std::printf("first_paint_ms=%.1f window=%dx%d\n", milliseconds, window_.width(), window_.height());
+    std::printf("first_paint_ms=%.1f cpu_ms=%.1f window=%dx%d\n", milliseconds, ProcessCpuMilliseconds(),
+                window_.width(), window_.height());
     std::fflush(stdout);
     std::_Exit(0);
   }

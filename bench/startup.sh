@@ -20,11 +20,13 @@ mkdir -m 700 "$scratch/runtime" "$scratch/store"
 export XDG_RUNTIME_DIR=$scratch/runtime XDG_DATA_HOME=$scratch/data QT_QPA_PLATFORM=xcb
 cd "$scratch"
 
-# One run: appends the time to first paint (ms) and the peak RSS (KiB) to MODE.ms and MODE.rss.
+# One run: appends the time to first paint and the CPU time until then (ms) and the peak RSS (KiB)
+# to MODE.ms, MODE.cpu and MODE.rss.
 measure() {
   local mode=$1; shift
   /usr/bin/time -v -o "$scratch/time.txt" "$probe" "$mode" "$@" >"$scratch/out.txt"
   sed -n 's/^first_paint_ms=\([0-9.]*\).*/\1/p' "$scratch/out.txt" >>"$scratch/$mode.ms"
+  sed -n 's/.* cpu_ms=\([0-9.]*\).*/\1/p' "$scratch/out.txt" >>"$scratch/$mode.cpu"
   sed -n 's/.*Maximum resident set size (kbytes): //p' "$scratch/time.txt" >>"$scratch/$mode.rss"
 }
 
@@ -42,9 +44,11 @@ for _ in $(seq 1 "$runs"); do
 done
 
 mainMs=$(median "$scratch/main.ms") emptyMs=$(median "$scratch/empty.ms")
+mainCpu=$(median "$scratch/main.cpu") emptyCpu=$(median "$scratch/empty.cpu")
 mainRss=$(median "$scratch/main.rss") emptyRss=$(median "$scratch/empty.rss")
 echo "runs: $runs each, window $size, $(uptime | sed 's/.*load/load/')"
-printf '%-14s %12s %14s\n' "" "first paint" "peak RSS"
-printf '%-14s %9.1f ms %10d KiB\n' "main window" "$mainMs" "$mainRss" "empty window" "$emptyMs" "$emptyRss"
-awk -v a="$mainMs" -v b="$emptyMs" -v c="$mainRss" -v d="$emptyRss" \
-  'BEGIN { printf "%-14s %12.2f %14.2f   (budget 1.20 each)\n", "ratio", a / b, c / d }'
+printf '%-14s %12s %12s %14s\n' "" "first paint" "CPU" "peak RSS"
+printf '%-14s %9.1f ms %9.1f ms %10d KiB\n' "main window" "$mainMs" "$mainCpu" "$mainRss" \
+  "empty window" "$emptyMs" "$emptyCpu" "$emptyRss"
+awk -v a="$mainMs" -v b="$emptyMs" -v c="$mainCpu" -v d="$emptyCpu" -v e="$mainRss" -v f="$emptyRss" \
+  'BEGIN { printf "%-14s %12.2f %12.2f %14.2f   (budget: first paint and peak RSS 1.20)\n", "ratio", a / b, c / d, e / f }'

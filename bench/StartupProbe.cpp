@@ -3,9 +3,9 @@
 //   kubaro_startup_probe main STORE_FOLDER     the program's own wiring, its store in that folder
 //   kubaro_startup_probe empty WIDTHxHEIGHT    the floor: an empty window of that size
 //
-// Prints one line, e.g. "first_paint_ms=118.2 cpu_ms=61.0 window=385x451", and ends the process right after
-// the paint, without tearing down: the peak memory that /usr/bin/time reports is then the peak of
-// start-up alone. bench/startup.sh runs both modes in turn under one X server and compares them.
+// Prints one line, e.g. "first_paint_ms=118.2 cpu_ms=61.0 window=385x451", and ends the process
+// right after the paint, without tearing down: the peak memory that /usr/bin/time reports is then
+// the peak of start-up alone. bench/startup.sh runs both modes in turn under one X server and compares them.
 
 #include <QApplication>
 #include <QEvent>

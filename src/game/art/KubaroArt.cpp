@@ -312,27 +312,42 @@ void DrawDirectly(QPainter& painter, const QRectF& area, const Drawing& draw) {
 
 // Each drawing is made once for its size and the screen's scale and laid down from then on: a roll
 // repaints a die fifty times, and vector drawing with gradients is many times dearer than a copy.
+QPixmap DrawnOnce(const QString& key, const QSizeF& size, qreal ratio, const Drawing& draw) {
+  const QString sizedKey = key + u'-' + QString::number(qRound(size.width())) + u'x' +
+                           QString::number(qRound(size.height())) + u'@' + QString::number(qRound(ratio * 100));
+  QPixmap drawn;
+  if (QPixmapCache::find(sizedKey, &drawn)) return drawn;
+  drawn = QPixmap((size * ratio).toSize());
+  drawn.setDevicePixelRatio(ratio);
+  drawn.fill(Qt::transparent);
+  QPainter off(&drawn);
+  DrawDirectly(off, QRectF(QPointF(0, 0), size), draw);
+  off.end();
+  QPixmapCache::insert(sizedKey, drawn);
+  return drawn;
+}
+
 // A painter that scales gets the drawing itself, so that it stays sharp.
 void DrawOnce(QPainter& painter, const QString& key, const QRectF& area, const Drawing& draw) {
   if (painter.transform().type() > QTransform::TxTranslate || painter.device() == nullptr) {
     DrawDirectly(painter, area, draw);
     return;
   }
-  const qreal ratio = painter.device()->devicePixelRatioF();
-  const QSize pixels = (area.size() * ratio).toSize();
-  const QString sizedKey = key + u'-' + QString::number(qRound(area.width())) + u'x' +
-                           QString::number(qRound(area.height())) + u'@' + QString::number(qRound(ratio * 100));
-  QPixmap drawn;
-  if (!QPixmapCache::find(sizedKey, &drawn)) {
-    drawn = QPixmap(pixels);
-    drawn.setDevicePixelRatio(ratio);
-    drawn.fill(Qt::transparent);
-    QPainter off(&drawn);
-    DrawDirectly(off, QRectF(QPointF(0, 0), area.size()), draw);
-    off.end();
-    QPixmapCache::insert(sizedKey, drawn);
-  }
-  painter.drawPixmap(area.topLeft(), drawn);
+  painter.drawPixmap(area.topLeft(), DrawnOnce(key, area.size(), painter.device()->devicePixelRatioF(), draw));
+}
+
+QString PictureKey(Picture picture, bool enabled) {
+  return QStringLiteral("kubaro-art-%1-%2").arg(static_cast<int>(picture)).arg(enabled);
+}
+
+Drawing PictureDrawing(Picture picture, bool enabled) {
+  return [picture, enabled](QPainter& p, const QRectF& at) {
+    if (enabled) {
+      DrawEnabled(p, picture, at);
+    } else {
+      DrawGreyed(p, picture, at);
+    }
+  };
 }
 
 // Draws the picture at each size and state the first time a button asks for it, at the screen's
@@ -345,27 +360,18 @@ class ArtIconEngine : public QIconEngine {
     Paint(*painter, picture_, QRectF(rect), mode != QIcon::Disabled);
   }
 
-  // size is in device pixels; the picture is drawn scaled from its own size to fill it.
+  // size is in device pixels; the picture keeps its proportions and fills as much as it can.
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    if (size.isEmpty()) return {};
+    const qreal ratio = std::min(size.width() / static_cast<qreal>(size_.width()),
+                                 size.height() / static_cast<qreal>(size_.height()));
     const bool enabled = mode != QIcon::Disabled;
-    const QString key = QStringLiteral("kubaro-icon-%1-%2x%3-%4")
-                            .arg(static_cast<int>(picture_))
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(enabled);
-    QPixmap drawn;
-    if (QPixmapCache::find(key, &drawn)) return drawn;
-    drawn = QPixmap(size);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    painter.scale(size.width() / static_cast<qreal>(size_.width()), size.height() / static_cast<qreal>(size_.height()));
-    Paint(painter, picture_, QRectF(QPointF(0, 0), QSizeF(size_)), enabled);
-    painter.end();
-    QPixmapCache::insert(key, drawn);
-    return drawn;
+    return DrawnOnce(PictureKey(picture_, enabled), QSizeF(size_), ratio, PictureDrawing(picture_, enabled));
   }
 
-  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size_.scaled(size, Qt::KeepAspectRatio); }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return size_.scaled(size, Qt::KeepAspectRatio);
+  }
   QIconEngine* clone() const override { return new ArtIconEngine(picture_, size_); }
 
  private:
@@ -376,14 +382,7 @@ class ArtIconEngine : public QIconEngine {
 }  // namespace
 
 void Paint(QPainter& painter, Picture picture, const QRectF& area, bool enabled) {
-  const QString key = QStringLiteral("kubaro-art-%1-%2").arg(static_cast<int>(picture)).arg(enabled);
-  DrawOnce(painter, key, area, [picture, enabled](QPainter& p, const QRectF& at) {
-    if (enabled) {
-      DrawEnabled(p, picture, at);
-    } else {
-      DrawGreyed(p, picture, at);
-    }
-  });
+  DrawOnce(painter, PictureKey(picture, enabled), area, PictureDrawing(picture, enabled));
 }
 
 void PaintDie(QPainter& painter, const QRectF& area, int face) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <unistd.h>
@@ -98,25 +99,63 @@ void FourPlayerTripleGame(benchmark::State& state) {
 }
 BENCHMARK(FourPlayerTripleGame)->Unit(benchmark::kMicrosecond);
 
-std::filesystem::path FreshStoreFile(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / ("kubaro-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  auto file = dir / name;
-  std::filesystem::remove(file);
+// One store file for the whole run, made at first use and removed at exit. It goes to the
+// temporary folder ($TMPDIR): on a RAM disk a sync costs nothing, so point TMPDIR at a folder on
+// the disk the store lives on.
+class BenchStore {
+ public:
+  BenchStore() : folder_(std::filesystem::temp_directory_path() / ("kubaro-bench-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(folder_);
+  }
+  ~BenchStore() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  BenchStore(const BenchStore&) = delete;
+  BenchStore& operator=(const BenchStore&) = delete;
+  std::filesystem::path File() const { return folder_ / "settings.sqlite"; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+const std::filesystem::path& TopTenStoreFile() {
+  static const BenchStore store;
+  static const std::filesystem::path file = [] {
+    // The file and its tables exist, as they do in every game after the first start: a new file's
+    // first syncs also commit its directory entry and would dominate the figure.
+    RecordHighScores(store.File(), GameMode::Regular, {{"Eve", 1}});
+    return store.File();
+  }();
   return file;
 }
 
+// One game's entry into a top ten, as at game over: open, read, merge, write, a synced commit and
+// the checkpoint when the last connection closes. One call a repetition, so the median is per call.
 void RecordHighScoresDurable(benchmark::State& state) {
-  const auto file = FreshStoreFile("record.sqlite");
   const std::vector<PlayerResult> players = {{"Ann", 210}, {"Bob", 180}, {"Cy", 150}, {"Dee", 120}};
+  const std::filesystem::path& file = TopTenStoreFile();
   for (auto _ : state) RecordHighScores(file, GameMode::Regular, players);
-  std::filesystem::remove_all(file.parent_path());
 }
-BENCHMARK(RecordHighScoresDurable)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(RecordHighScoresDurable)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(101)
+    ->ReportAggregatesOnly();
 
+// The hash at the current count, and the highest count that would keep one hash under half a
+// second at the speed measured here.
 void PasswordHash(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(HashHighScorePassword("open sesame"));
+  std::chrono::duration<double> spent{0};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(HashHighScorePassword("open sesame"));
+    spent += std::chrono::steady_clock::now() - start;
+  }
+  const double secondsPerHash = spent.count() / static_cast<double>(state.iterations());
   state.counters["iterations"] = PasswordHashIterations;
+  state.counters["max_under_500ms"] = PasswordHashIterations * 0.5 / secondsPerHash;
 }
 BENCHMARK(PasswordHash)->Unit(benchmark::kMillisecond)->UseRealTime();
 

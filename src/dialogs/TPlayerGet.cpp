@@ -148,7 +148,6 @@ void TPlayerGet::BuildNameRows() {
 
     auto* box = new QComboBox(this);
     box->setObjectName(QStringLiteral("PlayerName%1").arg(row));
-    box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);  // typed names go to the history at OK, not to the list
     box->setGeometry(72, top, 177, NameBoxHeight);
     nameBoxes_[row] = box;
@@ -156,11 +155,11 @@ void TPlayerGet::BuildNameRows() {
 }
 
 void TPlayerGet::BuildButtons() {
-  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("OK"));
   ok_->setGeometry(264, 40, 75, 25);
   ok_->setDefault(true);
-  cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("Cancel"));
   cancel_->setGeometry(264, 72, 75, 25);
   cancel_->setAutoDefault(false);
@@ -191,7 +190,20 @@ kubaro::SetupChoice TPlayerGet::Choice() const {
 
 void TPlayerGet::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  CompleteControls();
   if (!event->spontaneous()) FormShow();
+}
+
+// The dialog is created hidden at start-up; what only a shown or active dialog needs is made
+// when it first shows or activates. The style's button icons come from the desktop's icon theme,
+// and an editable name box builds its line edit and its list pop-up: together they cost start-up
+// more than the main window's own controls.
+void TPlayerGet::CompleteControls() {
+  if (controlsComplete_) return;
+  controlsComplete_ = true;
+  ok_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  cancel_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  for (int row = 1; row <= NameRows; ++row) nameBoxes_[row]->setEditable(true);
 }
 
 void TPlayerGet::FormShow() {
@@ -215,6 +227,7 @@ void TPlayerGet::AdjustNameRows() {
 }
 
 void TPlayerGet::FormActivate() {
+  CompleteControls();
   for (int row = 1; row <= NameRows; ++row) {
     nameBoxes_[row]->clear();
     nameBoxes_[row]->setEditText(ToQt(DefaultName(row)));

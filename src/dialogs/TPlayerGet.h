@@ -53,6 +53,7 @@ class TPlayerGet : public QDialog {
   void BuildModeButtons();
   void BuildNameRows();
   void BuildButtons();
+  void CompleteControls();
   void FormShow();
   void PlayerClick();
   void RegKubrClick();
@@ -66,6 +67,7 @@ class TPlayerGet : public QDialog {
   std::filesystem::path storeFile_;
   PlayerGetOwner& owner_;
   kubaro::DialogResult result_ = kubaro::DialogResult::None;
+  bool controlsComplete_ = false;
   NameList earlierNames_{};
   NameList namesToSave_{};
 

@@ -11,7 +11,9 @@
 namespace kubaro {
 
 inline constexpr std::string_view PasswordHashMarker = "$pbkdf2-sha256$";
-inline constexpr int PasswordHashIterations = 600'000;
+// As many as keep one hash under half a second on a busy two-core machine (bench/README.md),
+// and never fewer than 600,000.
+inline constexpr int PasswordHashIterations = 1'000'000;
 // Above this a stored value is taken as damaged rather than spending minutes on it.
 inline constexpr long MaxPasswordHashIterations = 50'000'000;
 inline constexpr int PasswordSaltBytes = 16;

@@ -91,6 +91,9 @@ void SettingsStore::Connect() {
   sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
   // Readers never wait for a writer, and a crash mid-write leaves the last commit intact.
   ExecuteSql(db_, "PRAGMA journal_mode=WAL");
+  // A commit is on the disk when it returns, whatever default the SQLite library was built with:
+  // in WAL mode anything less syncs only at checkpoints, and a power cut could take the last game.
+  ExecuteSql(db_, "PRAGMA synchronous=FULL");
 }
 
 void SettingsStore::PrepareSchema() {

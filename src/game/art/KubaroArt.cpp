@@ -1,13 +1,16 @@
 #include "KubaroArt.h"
 
+#include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -298,40 +301,96 @@ void DrawGreyed(QPainter& p, Picture picture, const QRectF& area) {
   p.drawImage(area.topLeft(), image);
 }
 
+using Drawing = std::function<void(QPainter&, const QRectF& area)>;
+
+void DrawDirectly(QPainter& painter, const QRectF& area, const Drawing& draw) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  draw(painter, area);
+  painter.restore();
+}
+
+// Each drawing is made once for its size and the screen's scale and laid down from then on: a roll
+// repaints a die fifty times, and vector drawing with gradients is many times dearer than a copy.
+QPixmap DrawnOnce(const QString& key, const QSizeF& size, qreal ratio, const Drawing& draw) {
+  const QString sizedKey = key + u'-' + QString::number(qRound(size.width())) + u'x' +
+                           QString::number(qRound(size.height())) + u'@' + QString::number(qRound(ratio * 100));
+  QPixmap drawn;
+  if (QPixmapCache::find(sizedKey, &drawn)) return drawn;
+  drawn = QPixmap((size * ratio).toSize());
+  drawn.setDevicePixelRatio(ratio);
+  drawn.fill(Qt::transparent);
+  QPainter off(&drawn);
+  DrawDirectly(off, QRectF(QPointF(0, 0), size), draw);
+  off.end();
+  QPixmapCache::insert(sizedKey, drawn);
+  return drawn;
+}
+
+// A painter that scales gets the drawing itself, so that it stays sharp.
+void DrawOnce(QPainter& painter, const QString& key, const QRectF& area, const Drawing& draw) {
+  if (painter.transform().type() > QTransform::TxTranslate || painter.device() == nullptr) {
+    DrawDirectly(painter, area, draw);
+    return;
+  }
+  painter.drawPixmap(area.topLeft(), DrawnOnce(key, area.size(), painter.device()->devicePixelRatioF(), draw));
+}
+
+QString PictureKey(Picture picture, bool enabled) {
+  return QStringLiteral("kubaro-art-%1-%2").arg(static_cast<int>(picture)).arg(enabled);
+}
+
+Drawing PictureDrawing(Picture picture, bool enabled) {
+  return [picture, enabled](QPainter& p, const QRectF& at) {
+    if (enabled) {
+      DrawEnabled(p, picture, at);
+    } else {
+      DrawGreyed(p, picture, at);
+    }
+  };
+}
+
+// Draws the picture at each size and state the first time a button asks for it, at the screen's
+// own scale: a window shows one or two of them, so drawing every scale up front is wasted start-up.
+class ArtIconEngine : public QIconEngine {
+ public:
+  ArtIconEngine(Picture picture, QSize size) : picture_(picture), size_(size) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+    Paint(*painter, picture_, QRectF(rect), mode != QIcon::Disabled);
+  }
+
+  // size is in device pixels; the picture keeps its proportions and fills as much as it can.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    if (size.isEmpty()) return {};
+    const qreal ratio = std::min(size.width() / static_cast<qreal>(size_.width()),
+                                 size.height() / static_cast<qreal>(size_.height()));
+    const bool enabled = mode != QIcon::Disabled;
+    return DrawnOnce(PictureKey(picture_, enabled), QSizeF(size_), ratio, PictureDrawing(picture_, enabled));
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return size_.scaled(size, Qt::KeepAspectRatio);
+  }
+  QIconEngine* clone() const override { return new ArtIconEngine(picture_, size_); }
+
+ private:
+  Picture picture_;
+  QSize size_;
+};
+
 }  // namespace
 
 void Paint(QPainter& painter, Picture picture, const QRectF& area, bool enabled) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (enabled) {
-    DrawEnabled(painter, picture, area);
-  } else {
-    DrawGreyed(painter, picture, area);
-  }
-  painter.restore();
+  DrawOnce(painter, PictureKey(picture, enabled), area, PictureDrawing(picture, enabled));
 }
 
 void PaintDie(QPainter& painter, const QRectF& area, int face) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  DrawDie(painter, area.adjusted(0.5, 0.5, -0.5, -0.5), face, Ink);
-  painter.restore();
+  DrawOnce(painter, QStringLiteral("kubaro-die-%1").arg(face), area, [face](QPainter& p, const QRectF& at) {
+    DrawDie(p, at.adjusted(0.5, 0.5, -0.5, -0.5), face, Ink);
+  });
 }
 
-QIcon Icon(Picture picture, QSize size) {
-  QIcon icon;
-  for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
-    for (const bool enabled : {true, false}) {
-      QPixmap pixmap(size * ratio);
-      pixmap.setDevicePixelRatio(ratio);
-      pixmap.fill(Qt::transparent);
-      QPainter painter(&pixmap);
-      Paint(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)), enabled);
-      painter.end();
-      icon.addPixmap(pixmap, enabled ? QIcon::Normal : QIcon::Disabled);
-    }
-  }
-  return icon;
-}
+QIcon Icon(Picture picture, QSize size) { return QIcon(new ArtIconEngine(picture, size)); }
 
 }  // namespace kubaro::art

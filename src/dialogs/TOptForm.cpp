@@ -78,12 +78,12 @@ void TOptForm::BuildGeneralBox() {
       {"HintOption", "Allow ToolTip Score Hints", 32, 249, &TOptForm::hintOption_},
       {"TripleWait", "Pause between players in Triple Kubaro!", 48, 337, &TOptForm::tripleWait_},
   }};
-  for (const Switch& spec : switches) {
-    auto* box = new QCheckBox(QString::fromLatin1(spec.Caption), generalBox_);
-    box->setObjectName(QString::fromLatin1(spec.Name));
+  for (const Switch& item : switches) {
+    auto* box = new QCheckBox(QString::fromLatin1(item.Caption), generalBox_);
+    box->setObjectName(QString::fromLatin1(item.Name));
     box->setFont(ConsoleFont(false));
-    box->setGeometry(16, spec.Top, spec.Width, 17);
-    this->*spec.Box = box;
+    box->setGeometry(16, item.Top, item.Width, 17);
+    this->*item.Box = box;
   }
 }
 

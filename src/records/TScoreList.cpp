@@ -61,26 +61,26 @@ TScoreList::TScoreList(TopTenWindows& windows, QWidget* parent)
 }
 
 void TScoreList::BuildButtons() {
-  struct ButtonSpec {
+  struct ButtonLayout {
     const char* Name;
     const char* Caption;
     QStyle::StandardPixmap Glyph;
     int Top;
     void (TScoreList::*Click)();
   };
-  const ButtonSpec specs[] = {
+  const ButtonLayout layouts[] = {
       {"OK", "OK", QStyle::SP_DialogOkButton, 56, &TScoreList::OKClick},
       {"ChangePass", "Password", QStyle::SP_BrowserReload, 88, &TScoreList::ChangePassClick},
       {"ResetScore", "Reset", QStyle::SP_BrowserStop, 120, &TScoreList::ResetScoreClick},
   };
   QPushButton** targets[] = {&ok_, &changePass_, &resetScore_};
-  for (std::size_t i = 0; i < std::size(specs); ++i) {
-    const ButtonSpec& spec = specs[i];
-    auto* button = new QPushButton(style()->standardIcon(spec.Glyph), QString::fromLatin1(spec.Caption), this);
-    button->setObjectName(QString::fromLatin1(spec.Name));
-    button->setGeometry(240, spec.Top, 81, 25);
+  for (std::size_t i = 0; i < std::size(layouts); ++i) {
+    const ButtonLayout& layout = layouts[i];
+    auto* button = new QPushButton(style()->standardIcon(layout.Glyph), QString::fromLatin1(layout.Caption), this);
+    button->setObjectName(QString::fromLatin1(layout.Name));
+    button->setGeometry(240, layout.Top, 81, 25);
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, spec.Click);
+    connect(button, &QPushButton::clicked, this, layout.Click);
     *targets[i] = button;
   }
   ok_->setDefault(true);

@@ -115,6 +115,7 @@ class ScoreGrid : public QFrame {
     return {column * (GridColumnWidth + 1), row * GridRowHeight, width, GridRowHeight};
   }
 
+  // The options a table view hands its item delegate, so a score looks as it did in a table.
   void PaintText(QPainter& painter, int column, int row) const {
     QStyleOptionViewItem option;
     option.initFrom(this);
@@ -125,6 +126,12 @@ class ScoreGrid : public QFrame {
     option.displayAlignment = Qt::AlignCenter;
     option.textElideMode = Qt::ElideRight;
     option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText;
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    option.decorationSize = QSize(iconSize, iconSize);
+    option.decorationAlignment = Qt::AlignCenter;
+    option.locale = locale();
+    option.widget = this;
+    option.showDecorationSelected = style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, this);
     option.text = texts_[column][row];
     style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, this);
   }

@@ -3,10 +3,12 @@
 #include <exception>
 
 #include "app/ErrorBox.h"
+#include "app/KubaroStyle.h"
 
 KubaroApplication::KubaroApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // Not the display name: Qt would add that to every window caption.
   setApplicationName(QStringLiteral("Kubaro!"));
+  setStyle(new KubaroStyle);
 }
 
 bool KubaroApplication::notify(QObject* receiver, QEvent* event) {

@@ -17,19 +17,28 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
     : seams_(std::move(seams)),
       tableStore_(seams_.StoreFile, seams_.WorkingDirectory,
                   [](const std::string& message) { kubaro::ui::ShowMessage(QString::fromStdString(message)); }) {
-  RecordVersion(seams_.StoreFile);
   kubaro::RandomSource& random = seams_.Random != nullptr ? *seams_.Random : clockRandom_;
   form_ = std::make_unique<TKubaroForm>(tableStore_, random, seams_.PacingUnit, activation_);
+  // The version record is not needed for the first frame; writing it opens the store once more.
+  QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(),
+                   [file = seams_.StoreFile] { RecordVersion(file); });
   playerGet_ = std::make_unique<TPlayerGet>(seams_.StoreFile, *form_);
   activation_.Register(playerGet_.get(), [this] { playerGet_->FormActivate(); });
-  topTen_ = std::make_unique<TopTenWindows>(
-      seams_.StoreFile, [this](QWidget* form, FormActivation::Handler formActivate) {
-        activation_.Register(form, std::move(formActivate));
-      });
   WireMainForm();
 }
 
 KubaroProgram::~KubaroProgram() = default;
+
+TopTenWindows& KubaroProgram::TopTen() {
+  // Made at the first use: its prompt dialog is not part of the main window's first frame.
+  if (!topTen_) {
+    topTen_ = std::make_unique<TopTenWindows>(
+        seams_.StoreFile, [this](QWidget* form, FormActivation::Handler formActivate) {
+          activation_.Register(form, std::move(formActivate));
+        });
+  }
+  return *topTen_;
+}
 
 std::filesystem::path KubaroProgram::DefaultStoreFile() {
   const std::filesystem::path folder =
@@ -62,7 +71,7 @@ void KubaroProgram::WireMainForm() {
   hooks.PlaySound = seams_.PlaySound ? seams_.PlaySound : [this](const std::string& path) { wavePlayer_.Play(path); };
   kubaro::DocumentOpener* documents = seams_.Documents != nullptr ? seams_.Documents : &desktopDocuments_;
   hooks.OpenReadMe = [documents] { documents->OpenDocument(QStringLiteral("Readme.doc")); };
-  hooks.ShowHighScores = [this] { topTen_->OpenScoreList(); };
+  hooks.ShowHighScores = [this] { TopTen().OpenScoreList(); };
   hooks.ShowOptions = [this] { ShowOptions(); };
   hooks.ShowAbout = [this] { ShowAbout(); };
   hooks.EndProgram = [] { QCoreApplication::quit(); };

@@ -48,7 +48,7 @@ class KubaroProgram {
   TKubaroForm& MainForm() { return *form_; }
   TPlayerGet& PlayerGet() { return *playerGet_; }
   FormActivation& Activation() { return activation_; }
-  TopTenWindows& TopTen() { return *topTen_; }
+  TopTenWindows& TopTen();
 
  private:
   void WireMainForm();

@@ -1,15 +1,14 @@
 #include "TKubaroForm.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QStyleOptionViewItem>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/FormActivation.h"
@@ -40,19 +39,6 @@ constexpr std::array<CategoryPlace, kubaro::CategoryCount> CategoryPlaces = {{
     {"Triple", 232}, {"Fourtlet", 256}, {"Small", 280}, {"Large", 304}, {"FullHouse", 328},
     {"Chance", 352}, {"KubaroButton", 376},
 }};
-
-// The grid draws vertical lines only.
-class VerticalLineDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
-    painter->save();
-    painter->setPen(option.palette.color(QPalette::Mid));
-    painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-    painter->restore();
-  }
-};
 
 ArtPicture::Painter PictureOf(Picture picture) {
   return [picture](QPainter& painter, const QRectF& area, bool enabled) {
@@ -85,6 +71,73 @@ QLabel* MakeLabel(const char* name, const QString& caption, const QFont& font, c
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
+
+// The score grid: a box of GridColumnCount x GridRowCount cells on the base colour, a vertical
+// line at each cell's right edge and each score centred in its cell as an item view draws it.
+// Empty cells are not handed to the style, so a window without scores never needs the grid's font.
+class ScoreGrid : public QFrame {
+ public:
+  explicit ScoreGrid(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+  }
+
+  const QString& Text(int column, int row) const { return texts_[column][row]; }
+
+  void SetText(int column, int row, const QString& text) {
+    if (texts_[column][row] == text) return;
+    texts_[column][row] = text;
+    update(CellRect(column, row).translated(contentsRect().topLeft()));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(contentsRect(), palette().brush(QPalette::Base));
+    painter.translate(contentsRect().topLeft());
+    painter.setPen(palette().color(QPalette::Mid));
+    for (int column = 0; column < kubaro::GridColumnCount; ++column) {
+      const QRect top = CellRect(column, 0);
+      const QRect bottom = CellRect(column, kubaro::GridRowCount - 1);
+      painter.drawLine(top.topRight(), bottom.bottomRight());
+    }
+    for (int column = 0; column < kubaro::GridColumnCount; ++column) {
+      for (int row = 0; row < kubaro::GridRowCount; ++row) {
+        if (!texts_[column][row].isEmpty()) PaintText(painter, column, row);
+      }
+    }
+  }
+
+ private:
+  static QRect CellRect(int column, int row) {
+    const int width = column + 1 < kubaro::GridColumnCount ? GridColumnWidth + 1 : GridColumnWidth;
+    return {column * (GridColumnWidth + 1), row * GridRowHeight, width, GridRowHeight};
+  }
+
+  // The options a table view hands its item delegate, so a score looks as it did in a table.
+  void PaintText(QPainter& painter, int column, int row) const {
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.state &= ~QStyle::State_HasFocus;
+    option.rect = CellRect(column, row);
+    option.font = font();
+    option.fontMetrics = fontMetrics();
+    option.displayAlignment = Qt::AlignCenter;
+    option.textElideMode = Qt::ElideRight;
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText;
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    option.decorationSize = QSize(iconSize, iconSize);
+    option.decorationAlignment = Qt::AlignCenter;
+    option.locale = locale();
+    option.widget = this;
+    option.showDecorationSelected = style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, this);
+    option.text = texts_[column][row];
+    style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, this);
+  }
+
+  std::array<std::array<QString, kubaro::GridRowCount>, kubaro::GridColumnCount> texts_;
+};
 
 TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random,
                          std::chrono::microseconds pacingUnit, FormActivation& activation, QWidget* parent)
@@ -245,32 +298,10 @@ void TKubaroForm::BuildCategoryButtons(QWidget* client) {
 }
 
 void TKubaroForm::BuildScoreGrid(QWidget* client) {
-  scores_ = new QTableWidget(kubaro::GridRowCount, kubaro::GridColumnCount, client);
+  scores_ = new ScoreGrid(client);
   scores_->setObjectName(QStringLiteral("Scores"));
   scores_->setGeometry(264, 72, 113, 353);
-  scores_->horizontalHeader()->hide();
-  scores_->verticalHeader()->hide();
-  scores_->horizontalHeader()->setMinimumSectionSize(1);
-  scores_->verticalHeader()->setMinimumSectionSize(1);
-  scores_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scores_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scores_->setShowGrid(false);
-  scores_->setItemDelegate(new VerticalLineDelegate(scores_));
-  scores_->setFocusPolicy(Qt::NoFocus);
-  scores_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  scores_->setSelectionMode(QAbstractItemView::NoSelection);
   scores_->setFont(kubaro::fonts::Grid());
-  scores_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  scores_->setLineWidth(1);
-  for (int column = 0; column < kubaro::GridColumnCount; ++column) {
-    scores_->setColumnWidth(column, column + 1 < kubaro::GridColumnCount ? GridColumnWidth + 1 : GridColumnWidth);
-    for (int row = 0; row < kubaro::GridRowCount; ++row) {
-      auto* item = new QTableWidgetItem;
-      item->setTextAlignment(Qt::AlignCenter);
-      scores_->setItem(row, column, item);
-    }
-  }
-  for (int row = 0; row < kubaro::GridRowCount; ++row) scores_->setRowHeight(row, GridRowHeight);
 }
 
 void TKubaroForm::BuildLabels(QWidget* client) {
@@ -355,13 +386,11 @@ void TKubaroForm::ShowDice() {
 void TKubaroForm::ShowGrid() {
   const kubaro::MainViewState& view = table_.View();
   for (int column = 0; column < kubaro::GridColumnCount; ++column) {
-    for (int row = 0; row < kubaro::GridRowCount; ++row) {
-      QTableWidgetItem* cell = scores_->item(row, column);
-      const QString text = ToQt(view.Grid[column][row]);
-      if (cell->text() != text) cell->setText(text);
-    }
+    for (int row = 0; row < kubaro::GridRowCount; ++row) scores_->SetText(column, row, ToQt(view.Grid[column][row]));
   }
 }
+
+QString TKubaroForm::ScoreCell(int column, int row) const { return scores_->Text(column, row); }
 
 void TKubaroForm::PlaySound(const std::string& path) {
   if (hooks_.PlaySound) hooks_.PlaySound(path);
@@ -443,6 +472,15 @@ void TKubaroForm::ExitGameClick() {
   if (ending_) return;
   ending_ = true;
   if (hooks_.EndProgram) hooks_.EndProgram();
+}
+
+bool TKubaroForm::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    QTimer::singleShot(0, this, &TKubaroForm::FirstFramePainted);
+  }
+  return handled;
 }
 
 void TKubaroForm::keyPressEvent(QKeyEvent* event) {

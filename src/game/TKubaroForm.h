@@ -14,8 +14,8 @@ class FormActivation;
 class QAction;
 class QFrame;
 class QLabel;
-class QTableWidget;
 class QToolButton;
+class ScoreGrid;
 class TRaiseLowerButton;
 
 // What the main window asks of the rest of the program. The program fills these in;
@@ -44,6 +44,7 @@ class TKubaroForm : public QMainWindow, public kubaro::TableView, public PlayerG
 
   void SetHooks(KubaroFormHooks hooks);
   const kubaro::GameTable& Table() const { return table_; }
+  QString ScoreCell(int column, int row) const;  // what the score grid shows there
 
   // kubaro::TableView
   void PlaySound(const std::string& path) override;
@@ -60,7 +61,12 @@ class TKubaroForm : public QMainWindow, public kubaro::TableView, public PlayerG
   // For the Options window when it closes.
   void EnableMainWindow();
 
+ signals:
+  // Once, from the event loop, after the window's first frame: for work that frame does not need.
+  void FirstFramePainted();
+
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -94,6 +100,7 @@ class TKubaroForm : public QMainWindow, public kubaro::TableView, public PlayerG
   FormActivation& activation_;
   KubaroFormHooks hooks_;
   bool ending_ = false;
+  bool painted_ = false;
 
   ArtPicture* newGame_ = nullptr;
   ArtPicture* highScores_ = nullptr;
@@ -112,7 +119,7 @@ class TKubaroForm : public QMainWindow, public kubaro::TableView, public PlayerG
   QLabel* bonus_ = nullptr;
   QLabel* totalLabel_ = nullptr;
   QLabel* kubrTotal_ = nullptr;
-  QTableWidget* scores_ = nullptr;
+  ScoreGrid* scores_ = nullptr;
   std::array<TRaiseLowerButton*, kubaro::CategoryCount> categories_{};
   QAction* highScores1_ = nullptr;
   QAction* options1_ = nullptr;

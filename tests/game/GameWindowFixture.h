@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -123,7 +122,7 @@ class GameWindowTest : public testing::Test {
   }
   QToolButton* RollButton() { return Control<QToolButton>(QStringLiteral("Roll")); }
   TRaiseLowerButton* CategoryButton(const char* name) { return Control<TRaiseLowerButton>(QString::fromLatin1(name)); }
-  QString Cell(int column, int row) { return Control<QTableWidget>(QStringLiteral("Scores"))->item(row, column)->text(); }
+  QString Cell(int column, int row) { return Main().ScoreCell(column, row); }
   QString PlayerUp() { return Control<QLabel>(QStringLiteral("PlayerUp"))->text(); }
   bool Shows(const QString& name) { return Control<QWidget>(name)->isVisible(); }
 

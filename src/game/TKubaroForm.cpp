@@ -76,6 +76,8 @@ QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 // line at each cell's right edge and each score centred in its cell as an item view draws it.
 // Empty cells are not handed to the style, so a window without scores never needs the grid's font.
 class ScoreGrid : public QFrame {
+  static constexpr int MinimumGridPixels = 8;
+
  public:
   explicit ScoreGrid(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -115,16 +117,28 @@ class ScoreGrid : public QFrame {
     return {column * (GridColumnWidth + 1), row * GridRowHeight, width, GridRowHeight};
   }
 
+  // Totals of three or more digits are wider than a cell in the grid's own size: they are drawn
+  // smaller rather than cut to "...", so every score stays readable.
+  QFont FittingFont(const QString& text, int cellWidth) const {
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    QFont fitted = font();
+    while (fitted.pixelSize() > MinimumGridPixels &&
+           QFontMetrics(fitted).horizontalAdvance(text) > cellWidth - 2 * margin) {
+      fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
+    return fitted;
+  }
+
   // The options a table view hands its item delegate, so a score looks as it did in a table.
   void PaintText(QPainter& painter, int column, int row) const {
     QStyleOptionViewItem option;
     option.initFrom(this);
     option.state &= ~QStyle::State_HasFocus;
     option.rect = CellRect(column, row);
-    option.font = font();
-    option.fontMetrics = fontMetrics();
+    option.font = FittingFont(texts_[column][row], option.rect.width());
+    option.fontMetrics = QFontMetrics(option.font);
     option.displayAlignment = Qt::AlignCenter;
-    option.textElideMode = Qt::ElideRight;
+    option.textElideMode = Qt::ElideNone;
     option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText;
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     option.decorationSize = QSize(iconSize, iconSize);

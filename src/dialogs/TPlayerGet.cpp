@@ -102,10 +102,10 @@ void TPlayerGet::BuildCountPanel() {
   }};
   countGroup_ = new QButtonGroup(this);
   for (int count = 1; count <= NameRows; ++count) {
-    const CountButton& spec = buttons[count - 1];
-    auto* button = new QRadioButton(QString::fromLatin1(spec.Caption), playerPanel_);
-    button->setObjectName(QString::fromLatin1(spec.Name));
-    button->setGeometry(spec.Place);
+    const CountButton& layout = buttons[count - 1];
+    auto* button = new QRadioButton(QString::fromLatin1(layout.Caption), playerPanel_);
+    button->setObjectName(QString::fromLatin1(layout.Name));
+    button->setGeometry(layout.Place);
     countGroup_->addButton(button, count);
     connect(button, &QRadioButton::clicked, this, &TPlayerGet::PlayerClick);
     playerButtons_[count] = button;

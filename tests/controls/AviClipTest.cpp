@@ -13,14 +13,14 @@ namespace {
 
 using test::BuildClip;
 using test::ByteVector;
-using test::ClipSpec;
+using test::ClipRecipe;
 
-// The palette of ClipSpec, named by letter: A black, B red, C green, D blue.
+// The palette of ClipRecipe, named by letter: A black, B red, C green, D blue.
 ClipFrame Picture(const std::vector<std::string>& rowsTopFirst) {
-  const ClipSpec spec;
+  const ClipRecipe recipe;
   ClipFrame frame;
   for (const auto& row : rowsTopFirst) {
-    for (const char letter : row) frame.push_back(spec.palette.at(static_cast<std::size_t>(letter - 'A')));
+    for (const char letter : row) frame.push_back(recipe.palette.at(static_cast<std::size_t>(letter - 'A')));
   }
   return frame;
 }
@@ -122,13 +122,13 @@ TEST(UncompressedFrames, StoreRowsBottomUpInBlueGreenRedOrder) {
       {32, {0, 0, 255, 9, 255, 0, 0, 9}},
   };
   for (const auto& layout : layouts) {
-    ClipSpec spec;
-    spec.width = 1;
-    spec.height = 2;
-    spec.compression = 0;
-    spec.bitCount = layout.bitCount;
-    spec.frames = {layout.bottomRowThenTopRow};
-    EXPECT_EQ(Read(BuildClip(spec)).Frame(0), (ClipFrame{0xFF0000FF, 0xFFFF0000})) << layout.bitCount << " bits";
+    ClipRecipe recipe;
+    recipe.width = 1;
+    recipe.height = 2;
+    recipe.compression = 0;
+    recipe.bitCount = layout.bitCount;
+    recipe.frames = {layout.bottomRowThenTopRow};
+    EXPECT_EQ(Read(BuildClip(recipe)).Frame(0), (ClipFrame{0xFF0000FF, 0xFFFF0000})) << layout.bitCount << " bits";
   }
 }
 
@@ -148,9 +148,9 @@ class Rle8Codes : public testing::TestWithParam<RleCase> {};
 
 TEST_P(Rle8Codes, PaintTheFrames) {
   const auto& c = GetParam();
-  ClipSpec spec;
-  spec.frames = c.frames;
-  const AviClip clip = Read(BuildClip(spec));
+  ClipRecipe recipe;
+  recipe.frames = c.frames;
+  const AviClip clip = Read(BuildClip(recipe));
   ASSERT_EQ(clip.FrameCount(), c.expected.size());
   for (std::size_t f = 0; f < c.expected.size(); ++f) EXPECT_EQ(clip.Frame(f), Picture(c.expected[f])) << "frame " << f;
 }
@@ -181,24 +181,24 @@ INSTANTIATE_TEST_SUITE_P(Codes, Rle8Codes, testing::Values(
 
 // --- Files that are not what they claim ---------------------------------------------------------
 
-ClipSpec RleClip() {
-  ClipSpec spec;
-  spec.frames = {kAllRed, {4, 2, 0, 0, 4, 2, 0, 0, 4, 2, 0, 1}};
-  return spec;
+ClipRecipe RleClip() {
+  ClipRecipe recipe;
+  recipe.frames = {kAllRed, {4, 2, 0, 0, 4, 2, 0, 0, 4, 2, 0, 1}};
+  return recipe;
 }
 
-ClipSpec UncompressedClip() {
-  ClipSpec spec;
-  spec.compression = 0;
-  spec.frameId = "00db";
-  spec.frames = {ByteVector(12, 1), ByteVector(12, 2)};
-  return spec;
+ClipRecipe UncompressedClip() {
+  ClipRecipe recipe;
+  recipe.compression = 0;
+  recipe.frameId = "00db";
+  recipe.frames = {ByteVector(12, 1), ByteVector(12, 2)};
+  return recipe;
 }
 
 struct MalformedCase {
   const char* name;
-  std::function<ClipSpec()> base;
-  std::function<void(ClipSpec&)> editSpec;
+  std::function<ClipRecipe()> base;
+  std::function<void(ClipRecipe&)> editRecipe;
   std::function<void(ByteVector&)> editBytes;
   std::size_t framesLeft;  // 0: the file fails with "Cannot open AVI"
 };
@@ -225,9 +225,9 @@ class MalformedClip : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedClip, FailsOrKeepsTheFramesReadSoFar) {
   const auto& c = GetParam();
-  ClipSpec spec = c.base();
-  if (c.editSpec) c.editSpec(spec);
-  ByteVector bytes = BuildClip(spec);
+  ClipRecipe recipe = c.base();
+  if (c.editRecipe) c.editRecipe(recipe);
+  ByteVector bytes = BuildClip(recipe);
   if (c.editBytes) c.editBytes(bytes);
 
   if (c.framesLeft == 0) {
@@ -242,7 +242,7 @@ TEST_P(MalformedClip, FailsOrKeepsTheFramesReadSoFar) {
   }
 }
 
-const auto kNoSpecEdit = std::function<void(ClipSpec&)>{};
+const auto kNoSpecEdit = std::function<void(ClipRecipe&)>{};
 const auto kNoByteEdit = std::function<void(ByteVector&)>{};
 
 INSTANTIATE_TEST_SUITE_P(Table, MalformedClip, testing::Values(
@@ -269,66 +269,66 @@ INSTANTIATE_TEST_SUITE_P(Table, MalformedClip, testing::Values(
     MalformedCase{"FormatTooShort", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "strf", 4, 20); }, 0},
     MalformedCase{"BitmapHeaderOfAnOlderKind", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "strf", 8, 12); }, 0},
     MalformedCase{"BitmapHeaderLargerThanTheFormat", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "strf", 8, 4000); }, 0},
-    MalformedCase{"NoRateAnywhere", RleClip, [](ClipSpec& s) { s.microsecondsPerFrame = 0; s.streamRate = 0; }, kNoByteEdit, 0},
+    MalformedCase{"NoRateAnywhere", RleClip, [](ClipRecipe& s) { s.microsecondsPerFrame = 0; s.streamRate = 0; }, kNoByteEdit, 0},
     // Dimensions and pixel formats.
-    MalformedCase{"ZeroWidth", RleClip, [](ClipSpec& s) { s.width = 0; }, kNoByteEdit, 0},
-    MalformedCase{"NegativeWidth", RleClip, [](ClipSpec& s) { s.width = -4; }, kNoByteEdit, 0},
-    MalformedCase{"ZeroHeight", RleClip, [](ClipSpec& s) { s.height = 0; }, kNoByteEdit, 0},
-    MalformedCase{"AbsurdWidth", RleClip, [](ClipSpec& s) { s.width = 100000; }, kNoByteEdit, 0},
-    MalformedCase{"AbsurdHeight", UncompressedClip, [](ClipSpec& s) { s.height = -100000; }, kNoByteEdit, 0},
-    MalformedCase{"LowestHeight", UncompressedClip, [](ClipSpec& s) { s.height = INT32_MIN; }, kNoByteEdit, 0},
-    MalformedCase{"TopDownRle", RleClip, [](ClipSpec& s) { s.height = -3; }, kNoByteEdit, 0},
-    MalformedCase{"FourBitsAPixel", UncompressedClip, [](ClipSpec& s) { s.bitCount = 4; }, kNoByteEdit, 0},
-    MalformedCase{"Rle4", RleClip, [](ClipSpec& s) { s.compression = 2; }, kNoByteEdit, 0},
-    MalformedCase{"Rle8WithSixteenBits", RleClip, [](ClipSpec& s) { s.bitCount = 16; }, kNoByteEdit, 0},
-    MalformedCase{"BitFields", UncompressedClip, [](ClipSpec& s) { s.bitCount = 32; s.compression = 3; }, kNoByteEdit, 0},
-    MalformedCase{"PaletteCountLies", RleClip, [](ClipSpec& s) { s.colorsUsed = 100000; }, kNoByteEdit, 2},
+    MalformedCase{"ZeroWidth", RleClip, [](ClipRecipe& s) { s.width = 0; }, kNoByteEdit, 0},
+    MalformedCase{"NegativeWidth", RleClip, [](ClipRecipe& s) { s.width = -4; }, kNoByteEdit, 0},
+    MalformedCase{"ZeroHeight", RleClip, [](ClipRecipe& s) { s.height = 0; }, kNoByteEdit, 0},
+    MalformedCase{"AbsurdWidth", RleClip, [](ClipRecipe& s) { s.width = 100000; }, kNoByteEdit, 0},
+    MalformedCase{"AbsurdHeight", UncompressedClip, [](ClipRecipe& s) { s.height = -100000; }, kNoByteEdit, 0},
+    MalformedCase{"LowestHeight", UncompressedClip, [](ClipRecipe& s) { s.height = INT32_MIN; }, kNoByteEdit, 0},
+    MalformedCase{"TopDownRle", RleClip, [](ClipRecipe& s) { s.height = -3; }, kNoByteEdit, 0},
+    MalformedCase{"FourBitsAPixel", UncompressedClip, [](ClipRecipe& s) { s.bitCount = 4; }, kNoByteEdit, 0},
+    MalformedCase{"Rle4", RleClip, [](ClipRecipe& s) { s.compression = 2; }, kNoByteEdit, 0},
+    MalformedCase{"Rle8WithSixteenBits", RleClip, [](ClipRecipe& s) { s.bitCount = 16; }, kNoByteEdit, 0},
+    MalformedCase{"BitFields", UncompressedClip, [](ClipRecipe& s) { s.bitCount = 32; s.compression = 3; }, kNoByteEdit, 0},
+    MalformedCase{"PaletteCountLies", RleClip, [](ClipRecipe& s) { s.colorsUsed = 100000; }, kNoByteEdit, 2},
     // The movie.
-    MalformedCase{"FrameCountLies", RleClip, [](ClipSpec& s) { s.headerFrameCount = 1000; }, kNoByteEdit, 2},
-    MalformedCase{"NoFrames", RleClip, [](ClipSpec& s) { s.frames.clear(); }, kNoByteEdit, 0},
-    MalformedCase{"FramesOfAnotherStream", RleClip, [](ClipSpec& s) { s.frameId = "01dc"; }, kNoByteEdit, 0},
+    MalformedCase{"FrameCountLies", RleClip, [](ClipRecipe& s) { s.headerFrameCount = 1000; }, kNoByteEdit, 2},
+    MalformedCase{"NoFrames", RleClip, [](ClipRecipe& s) { s.frames.clear(); }, kNoByteEdit, 0},
+    MalformedCase{"FramesOfAnotherStream", RleClip, [](ClipRecipe& s) { s.frameId = "01dc"; }, kNoByteEdit, 0},
     MalformedCase{"NoMovieList", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "movi", 0, 0x4B4E554A); }, 0},
     MalformedCase{"FrameSizePastTheEnd", RleClip, kNoSpecEdit, [](ByteVector& b) { test::SetU32(b, SecondFrame(b, "00dc") + 4, 0xFFFF); }, 1},
-    MalformedCase{"UncompressedFrameTooShort", UncompressedClip, [](ClipSpec& s) { s.frames[1].resize(11); }, kNoByteEdit, 1},
-    MalformedCase{"FirstUncompressedFrameTooShort", UncompressedClip, [](ClipSpec& s) { s.frames[0].resize(8); }, kNoByteEdit, 0},
-    MalformedCase{"RunPastTheRowEnd", RleClip, [](ClipSpec& s) { s.frames[1] = {5, 1, 0, 1}; }, kNoByteEdit, 1},
-    MalformedCase{"RunInTheFirstFramePastTheRowEnd", RleClip, [](ClipSpec& s) { s.frames[0] = {3, 1, 2, 1, 0, 1}; }, kNoByteEdit, 0},
-    MalformedCase{"AbsoluteRunPastTheRowEnd", RleClip, [](ClipSpec& s) { s.frames[1] = {0, 5, 1, 1, 1, 1, 1, 0}; }, kNoByteEdit, 1},
-    MalformedCase{"AbsoluteRunPastTheCodes", RleClip, [](ClipSpec& s) { s.frames[1] = {0, 4, 1, 1}; }, kNoByteEdit, 1},
-    MalformedCase{"RunAboveTheTopRow", RleClip, [](ClipSpec& s) { s.frames[1] = {0, 2, 0, 3, 1, 1}; }, kNoByteEdit, 1},
-    MalformedCase{"DeltaPastTheRowEnd", RleClip, [](ClipSpec& s) { s.frames[1] = {0, 2, 5, 0, 0, 1}; }, kNoByteEdit, 1},
-    MalformedCase{"DeltaAboveTheTopRow", RleClip, [](ClipSpec& s) { s.frames[1] = {0, 2, 0, 4, 0, 1}; }, kNoByteEdit, 1},
-    MalformedCase{"DeltaCutShort", RleClip, [](ClipSpec& s) { s.frames[1] = {0, 2, 1}; }, kNoByteEdit, 1},
-    MalformedCase{"EndOfLinePastTheTopRow", RleClip, [](ClipSpec& s) { s.frames[1] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}; }, kNoByteEdit, 1}),
+    MalformedCase{"UncompressedFrameTooShort", UncompressedClip, [](ClipRecipe& s) { s.frames[1].resize(11); }, kNoByteEdit, 1},
+    MalformedCase{"FirstUncompressedFrameTooShort", UncompressedClip, [](ClipRecipe& s) { s.frames[0].resize(8); }, kNoByteEdit, 0},
+    MalformedCase{"RunPastTheRowEnd", RleClip, [](ClipRecipe& s) { s.frames[1] = {5, 1, 0, 1}; }, kNoByteEdit, 1},
+    MalformedCase{"RunInTheFirstFramePastTheRowEnd", RleClip, [](ClipRecipe& s) { s.frames[0] = {3, 1, 2, 1, 0, 1}; }, kNoByteEdit, 0},
+    MalformedCase{"AbsoluteRunPastTheRowEnd", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 5, 1, 1, 1, 1, 1, 0}; }, kNoByteEdit, 1},
+    MalformedCase{"AbsoluteRunPastTheCodes", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 4, 1, 1}; }, kNoByteEdit, 1},
+    MalformedCase{"RunAboveTheTopRow", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 2, 0, 3, 1, 1}; }, kNoByteEdit, 1},
+    MalformedCase{"DeltaPastTheRowEnd", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 2, 5, 0, 0, 1}; }, kNoByteEdit, 1},
+    MalformedCase{"DeltaAboveTheTopRow", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 2, 0, 4, 0, 1}; }, kNoByteEdit, 1},
+    MalformedCase{"DeltaCutShort", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 2, 1}; }, kNoByteEdit, 1},
+    MalformedCase{"EndOfLinePastTheTopRow", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}; }, kNoByteEdit, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Other layouts that are still clips --------------------------------------------------------
 
 TEST(AviClipLayout, FindsTheVideoStreamBehindAnAudioStreamAndInsideRecordLists) {
-  ClipSpec spec = RleClip();
-  spec.audioStreamFirst = true;
-  spec.framesInRecordList = true;
-  spec.frameId = "01dc";
-  const AviClip clip = Read(BuildClip(spec));
+  ClipRecipe recipe = RleClip();
+  recipe.audioStreamFirst = true;
+  recipe.framesInRecordList = true;
+  recipe.frameId = "01dc";
+  const AviClip clip = Read(BuildClip(recipe));
   ASSERT_EQ(clip.FrameCount(), 2u);
   EXPECT_EQ(clip.Frame(1), Picture({"CCCC", "CCCC", "CCCC"}));
 }
 
 TEST(AviClipLayout, TakesTheRateFromTheStreamWhenTheMainHeaderHasNone) {
-  ClipSpec spec = RleClip();
-  spec.microsecondsPerFrame = 0;
-  spec.streamScale = 1;
-  spec.streamRate = 15;
-  const AviClip clip = Read(BuildClip(spec));
+  ClipRecipe recipe = RleClip();
+  recipe.microsecondsPerFrame = 0;
+  recipe.streamScale = 1;
+  recipe.streamRate = 15;
+  const AviClip clip = Read(BuildClip(recipe));
   EXPECT_EQ(clip.MicrosecondsPerFrame(), 66666u);
   EXPECT_NEAR(clip.FrameRate(), 15.0, 0.001);
 }
 
 TEST(AviClipLayout, DeeplyNestedRecordListsAreNotFollowed) {
-  ClipSpec spec = RleClip();
+  ClipRecipe recipe = RleClip();
   ByteVector nested = test::Chunk("00dc", kAllRed);
   for (int i = 0; i < 5000; ++i) nested = test::List("LIST", "rec ", {nested});
-  ByteVector bytes = BuildClip(spec);
+  ByteVector bytes = BuildClip(recipe);
   const std::size_t movieEnd = bytes.size();
   bytes.insert(bytes.end(), nested.begin(), nested.end());
   test::SetU32(bytes, test::FindId(bytes, "movi") - 4, static_cast<std::uint32_t>(bytes.size() - test::FindId(bytes, "movi")));
@@ -338,11 +338,11 @@ TEST(AviClipLayout, DeeplyNestedRecordListsAreNotFollowed) {
 }
 
 TEST(AviClipLayout, StopsAtTheMemoryLimit) {
-  ClipSpec spec;
-  spec.width = AviClip::MaxSide;
-  spec.height = AviClip::MaxSide;
-  spec.frames.assign(AviClip::MaxTotalPixels / (AviClip::MaxSide * AviClip::MaxSide) + 3, ByteVector{0, 1});
-  EXPECT_EQ(Read(BuildClip(spec)).FrameCount(), AviClip::MaxTotalPixels / (AviClip::MaxSide * AviClip::MaxSide));
+  ClipRecipe recipe;
+  recipe.width = AviClip::MaxSide;
+  recipe.height = AviClip::MaxSide;
+  recipe.frames.assign(AviClip::MaxTotalPixels / (AviClip::MaxSide * AviClip::MaxSide) + 3, ByteVector{0, 1});
+  EXPECT_EQ(Read(BuildClip(recipe)).FrameCount(), AviClip::MaxTotalPixels / (AviClip::MaxSide * AviClip::MaxSide));
 }
 
 TEST(AviClipFile, MissingFileOrFolderCannotBeOpened) {

@@ -10,7 +10,7 @@ namespace kubaro::test {
 
 using ByteVector = std::vector<std::uint8_t>;
 
-struct ClipSpec {
+struct ClipRecipe {
   std::int32_t width = 4;
   std::int32_t height = 3;
   std::uint16_t bitCount = 8;
@@ -55,46 +55,46 @@ inline ByteVector List(const std::string& id, const std::string& listType, const
   return Chunk(id, body);
 }
 
-inline ByteVector MainHeader(const ClipSpec& spec) {
+inline ByteVector MainHeader(const ClipRecipe& recipe) {
   ByteVector avih;
-  PutU32(avih, spec.microsecondsPerFrame);
+  PutU32(avih, recipe.microsecondsPerFrame);
   for (int i = 0; i < 3; ++i) PutU32(avih, 0);
-  PutU32(avih, spec.headerFrameCount ? spec.headerFrameCount : static_cast<std::uint32_t>(spec.frames.size()));
+  PutU32(avih, recipe.headerFrameCount ? recipe.headerFrameCount : static_cast<std::uint32_t>(recipe.frames.size()));
   PutU32(avih, 0);
-  PutU32(avih, spec.audioStreamFirst ? 2 : 1);
+  PutU32(avih, recipe.audioStreamFirst ? 2 : 1);
   PutU32(avih, 0);
-  PutU32(avih, static_cast<std::uint32_t>(spec.width));
-  PutU32(avih, static_cast<std::uint32_t>(spec.height));
+  PutU32(avih, static_cast<std::uint32_t>(recipe.width));
+  PutU32(avih, static_cast<std::uint32_t>(recipe.height));
   for (int i = 0; i < 4; ++i) PutU32(avih, 0);
   return avih;
 }
 
-inline ByteVector StreamHeader(const std::string& type, const ClipSpec& spec) {
+inline ByteVector StreamHeader(const std::string& type, const ClipRecipe& recipe) {
   ByteVector strh;
   PutText(strh, type);
   for (int i = 0; i < 4; ++i) PutU32(strh, 0);  // handler, flags, priority and language, initial frames
-  PutU32(strh, spec.streamScale);
-  PutU32(strh, spec.streamRate);
+  PutU32(strh, recipe.streamScale);
+  PutU32(strh, recipe.streamRate);
   for (int i = 0; i < 7; ++i) PutU32(strh, 0);
   return strh;
 }
 
-inline ByteVector BitmapHeader(const ClipSpec& spec) {
+inline ByteVector BitmapHeader(const ClipRecipe& recipe) {
   ByteVector strf;
   PutU32(strf, 40);
-  PutU32(strf, static_cast<std::uint32_t>(spec.width));
-  PutU32(strf, static_cast<std::uint32_t>(spec.height));
+  PutU32(strf, static_cast<std::uint32_t>(recipe.width));
+  PutU32(strf, static_cast<std::uint32_t>(recipe.height));
   PutU16(strf, 1);
-  PutU16(strf, spec.bitCount);
-  PutU32(strf, spec.compression);
+  PutU16(strf, recipe.bitCount);
+  PutU32(strf, recipe.compression);
   for (int i = 0; i < 3; ++i) PutU32(strf, 0);
-  PutU32(strf, spec.colorsUsed ? spec.colorsUsed : static_cast<std::uint32_t>(spec.palette.size()));
+  PutU32(strf, recipe.colorsUsed ? recipe.colorsUsed : static_cast<std::uint32_t>(recipe.palette.size()));
   PutU32(strf, 0);
-  for (const std::uint32_t colour : spec.palette) PutU32(strf, colour & 0xFFFFFF);  // RGBQUAD order in little-endian
+  for (const std::uint32_t colour : recipe.palette) PutU32(strf, colour & 0xFFFFFF);  // RGBQUAD order in little-endian
   return strf;
 }
 
-inline ByteVector AudioStreamList(const ClipSpec& spec) {
+inline ByteVector AudioStreamList(const ClipRecipe& recipe) {
   ByteVector wave;
   PutU16(wave, 1);
   PutU16(wave, 1);
@@ -102,20 +102,20 @@ inline ByteVector AudioStreamList(const ClipSpec& spec) {
   PutU32(wave, 16000);
   PutU16(wave, 2);
   PutU16(wave, 16);
-  return List("LIST", "strl", {Chunk("strh", StreamHeader("auds", spec)), Chunk("strf", wave)});
+  return List("LIST", "strl", {Chunk("strh", StreamHeader("auds", recipe)), Chunk("strf", wave)});
 }
 
-inline ByteVector BuildClip(const ClipSpec& spec) {
+inline ByteVector BuildClip(const ClipRecipe& recipe) {
   std::vector<ByteVector> streams;
-  if (spec.audioStreamFirst) streams.push_back(AudioStreamList(spec));
-  streams.push_back(List("LIST", "strl", {Chunk("strh", StreamHeader("vids", spec)), Chunk("strf", BitmapHeader(spec))}));
-  std::vector<ByteVector> hdrl = {Chunk("avih", MainHeader(spec))};
+  if (recipe.audioStreamFirst) streams.push_back(AudioStreamList(recipe));
+  streams.push_back(List("LIST", "strl", {Chunk("strh", StreamHeader("vids", recipe)), Chunk("strf", BitmapHeader(recipe))}));
+  std::vector<ByteVector> hdrl = {Chunk("avih", MainHeader(recipe))};
   hdrl.insert(hdrl.end(), streams.begin(), streams.end());
 
   std::vector<ByteVector> movie;
-  if (spec.audioStreamFirst) movie.push_back(Chunk("00wb", ByteVector(6, 0x80)));
-  for (const auto& frame : spec.frames) movie.push_back(Chunk(spec.frameId, frame));
-  if (spec.framesInRecordList) movie = {List("LIST", "rec ", movie)};
+  if (recipe.audioStreamFirst) movie.push_back(Chunk("00wb", ByteVector(6, 0x80)));
+  for (const auto& frame : recipe.frames) movie.push_back(Chunk(recipe.frameId, frame));
+  if (recipe.framesInRecordList) movie = {List("LIST", "rec ", movie)};
 
   return List("RIFF", "AVI ", {List("LIST", "hdrl", hdrl), Chunk("JUNK", ByteVector(5, 0)), List("LIST", "movi", movie)});
 }

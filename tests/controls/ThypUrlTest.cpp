@@ -1,4 +1,5 @@
 #include "controls/ThypUrl.h"
+#include "platform/FakeUrlOpener.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,10 +12,7 @@ namespace {
 using testing::_;
 using testing::Return;
 
-class FakeUrlOpener : public UrlOpener {
- public:
-  MOCK_METHOD(bool, OpenUrl, (const QUrl& url, ShowCommand show), (override));
-};
+using fakes::FakeUrlOpener;
 
 TEST(TUrlShowCmd, EachMemberHasItsShowCommand) {
   const std::vector<std::pair<TUrlShowCmd, int>> table = {

@@ -12,6 +12,7 @@
 #include "controls/ClipAnimation.h"
 #include "controls/ThypUrl.h"
 #include "dialogs/TAboutWindow.h"
+#include "platform/FakeUrlOpener.h"
 #include "records/SettingsStore.h"
 #include "records/StoreNames.h"
 #include "records/TempFolder.h"
@@ -23,10 +24,7 @@ namespace {
 using testing::_;
 using testing::Return;
 
-class FakeUrlOpener : public UrlOpener {
- public:
-  MOCK_METHOD(bool, OpenUrl, (const QUrl& url, ShowCommand show), (override));
-};
+using fakes::FakeUrlOpener;
 
 class AboutWindowTest : public testing::Test {
  protected:

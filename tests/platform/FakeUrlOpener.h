@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QUrl>
+#include <gmock/gmock.h>
+
+#include "platform/UrlOpener.h"
+
+namespace kubaro::fakes {
+
+// Stands in for the desktop's browser: tests say what opening an address answers.
+class FakeUrlOpener : public UrlOpener {
+ public:
+  MOCK_METHOD(bool, OpenUrl, (const QUrl& url, ShowCommand show), (override));
+};
+
+}  // namespace kubaro::fakes

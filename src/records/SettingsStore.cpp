@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "records/SqliteStatement.h"
@@ -65,7 +67,20 @@ SettingsStore::SettingsStore(std::filesystem::path file, std::chrono::millisecon
 SettingsStore::~SettingsStore() { Close(); }
 
 bool SettingsStore::Open(std::string_view keyPath) {
+  // Switching a new file to WAL can answer "busy" at once, without waiting, while another copy of
+  // the game is creating the same file; such an opening is tried again until the timeout.
+  const auto giveUp = std::chrono::steady_clock::now() + busyTimeout_;
+  while (!TryOpen(keyPath)) {
+    if (!lastOpenWasBusy_ || std::chrono::steady_clock::now() >= giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  key_ = keyPath;
+  return true;
+}
+
+bool SettingsStore::TryOpen(std::string_view keyPath) {
   Close();
+  lastOpenWasBusy_ = false;
   try {
     Connect();
     WriteTransaction transaction(db_);
@@ -73,10 +88,11 @@ bool SettingsStore::Open(std::string_view keyPath) {
     CreateKey(keyPath);
     transaction.Commit();
   } catch (const StoreError&) {
+    const int code = db_ != nullptr ? sqlite3_errcode(db_) : SQLITE_OK;
+    lastOpenWasBusy_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
     Close();
     return false;
   }
-  key_ = keyPath;
   return true;
 }
 

@@ -49,6 +49,7 @@ class SettingsStore {
   void Commit();
 
  private:
+  bool TryOpen(std::string_view keyPath);
   void Connect();
   void PrepareSchema();
   void CreateKey(std::string_view keyPath);
@@ -58,6 +59,7 @@ class SettingsStore {
   sqlite3* db_ = nullptr;
   std::string key_;
   bool inUpdate_ = false;
+  bool lastOpenWasBusy_ = false;
 };
 
 }  // namespace kubaro

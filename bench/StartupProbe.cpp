@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QRegularExpression>
 #include <QWidget>
 #include <QWindow>
 #include <ctime>
@@ -107,12 +106,15 @@ int RunMain(int argc, char** argv) {
 }
 
 int RunEmpty(int argc, char** argv) {
+  // Read with sscanf, not a regular expression: compiling one would load code the main mode never runs.
+  int width = 0;
+  int height = 0;
+  char end = 0;
+  if (argc < 3 || std::sscanf(argv[2], "%dx%d%c", &width, &height, &end) != 2 || width <= 0 || height <= 0)
+    return Usage(argv[0]);
   QApplication application(argc, argv);
-  const QRegularExpressionMatch size =
-      QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(QString::fromLocal8Bit(argc > 2 ? argv[2] : ""));
-  if (!size.hasMatch()) return Usage(argv[0]);
   QWidget window;
-  window.setFixedSize(size.captured(1).toInt(), size.captured(2).toInt());
+  window.setFixedSize(width, height);
   window.show();
   FirstFrame firstFrame(window);
   return QApplication::exec();

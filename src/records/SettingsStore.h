@@ -51,6 +51,7 @@ class SettingsStore {
  private:
   bool TryOpen(std::string_view keyPath);
   void Connect();
+  bool KeyIsInPlace(std::string_view keyPath);
   void PrepareSchema();
   void CreateKey(std::string_view keyPath);
 

@@ -1,7 +1,10 @@
 // Start-up probe: the time from process start to the main window's first paint.
 //
-//   kubaro_startup_probe main STORE_FOLDER     the program's own wiring, its store in that folder
-//   kubaro_startup_probe empty WIDTHxHEIGHT    the floor: an empty window of that size
+//   kubaro_startup_probe main STORE_FOLDER                 the program's own wiring, its store in that folder
+//   kubaro_startup_probe empty WIDTHxHEIGHT                the floor: an empty window of that size
+//   kubaro_startup_probe text WIDTHxHEIGHT STORE_FOLDER    the floor plus what any start-up of this
+//       program does before its first frame: the store reads of the game table's creation and one
+//       line of text in the window's base font
 //
 // Prints one line, e.g. "first_paint_ms=118.2 cpu_ms=61.0 window=385x451", and ends the process
 // right after the paint, without tearing down: the peak memory that /usr/bin/time reports is then
@@ -9,6 +12,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QSize>
 #include <QWidget>
 #include <QWindow>
 #include <ctime>
@@ -24,6 +29,8 @@
 #include "app/KubaroApplication.h"
 #include "app/KubaroProgram.h"
 #include "game/TKubaroForm.h"
+#include "game/art/KubaroFonts.h"
+#include "records/StoreTableStore.h"
 
 namespace {
 
@@ -90,8 +97,20 @@ class FirstFrame : public QObject {
 };
 
 int Usage(const char* program) {
-  std::fprintf(stderr, "usage: %s main STORE_FOLDER | empty WIDTHxHEIGHT\n", program);
+  std::fprintf(stderr, "usage: %s main STORE_FOLDER | empty WIDTHxHEIGHT | text WIDTHxHEIGHT STORE_FOLDER\n",
+               program);
   return 2;
+}
+
+// Reads "WIDTHxHEIGHT" with sscanf, not a regular expression: compiling one would load code the
+// main mode never runs.
+bool ReadSize(const char* text, QSize& size) {
+  int width = 0;
+  int height = 0;
+  char end = 0;
+  if (std::sscanf(text, "%dx%d%c", &width, &height, &end) != 2 || width <= 0 || height <= 0) return false;
+  size = QSize(width, height);
+  return true;
 }
 
 int RunMain(int argc, char** argv) {
@@ -106,15 +125,29 @@ int RunMain(int argc, char** argv) {
 }
 
 int RunEmpty(int argc, char** argv) {
-  // Read with sscanf, not a regular expression: compiling one would load code the main mode never runs.
-  int width = 0;
-  int height = 0;
-  char end = 0;
-  if (argc < 3 || std::sscanf(argv[2], "%dx%d%c", &width, &height, &end) != 2 || width <= 0 || height <= 0)
-    return Usage(argv[0]);
+  QSize size;
+  if (argc < 3 || !ReadSize(argv[2], size)) return Usage(argv[0]);
   QApplication application(argc, argv);
   QWidget window;
-  window.setFixedSize(width, height);
+  window.setFixedSize(size);
+  window.show();
+  FirstFrame firstFrame(window);
+  return QApplication::exec();
+}
+
+int RunText(int argc, char** argv) {
+  QSize size;
+  if (argc < 4 || !ReadSize(argv[2], size)) return Usage(argv[0]);
+  QApplication application(argc, argv);
+  kubaro::StoreTableStore store(std::filesystem::path(argv[3]) / "settings.sqlite", std::filesystem::current_path(),
+                                [](const std::string&) {});
+  store.ImportLegacyScoresIfPresent();
+  store.ReadSoundSwitch();
+  QWidget window;
+  window.setFixedSize(size);
+  window.setFont(kubaro::fonts::Plain(11));
+  QLabel line(QStringLiteral("Rows Left:"), &window);
+  line.move(24, 66);
   window.show();
   FirstFrame firstFrame(window);
   return QApplication::exec();
@@ -126,5 +159,6 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "main") return RunMain(argc, argv);
   if (mode == "empty") return RunEmpty(argc, argv);
+  if (mode == "text") return RunText(argc, argv);
   return Usage(argv[0]);
 }

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Start-up against the floor of an empty window: time from process start to the first paint and
-# peak resident memory, each the median of RUNS runs of the two probes in turn under one X server.
+# peak resident memory, each the median of RUNS runs of the probes in turn under one X server.
+# A third line, "text floor", is the empty window plus the store reads and the one line of text that
+# any start-up of this program makes: how much of the budget those take before the window's own
+# controls, fonts and artwork.
 # Usage: bench/startup.sh [RUNS] [BUILD_DIR]      (defaults: 15, build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,22 +36,25 @@ measure() {
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # A first start makes the store; the counted runs start with it in place, as every later start does.
-# The warm-up also brings both into the page cache and tells the main window's size.
+# The warm-up also brings all three into the page cache and tells the main window's size.
 size=$("$probe" main "$scratch/store" | sed -n 's/.* window=//p')
 [ -n "$size" ] || { echo "the main window did not paint" >&2; exit 1; }
 "$probe" empty "$size" >/dev/null
+"$probe" text "$size" "$scratch/store" >/dev/null
 
 for _ in $(seq 1 "$runs"); do
   measure main "$scratch/store"
   measure empty "$size"
+  measure text "$size" "$scratch/store"
 done
 
-mainMs=$(median "$scratch/main.ms") emptyMs=$(median "$scratch/empty.ms")
-mainCpu=$(median "$scratch/main.cpu") emptyCpu=$(median "$scratch/empty.cpu")
-mainRss=$(median "$scratch/main.rss") emptyRss=$(median "$scratch/empty.rss")
 echo "runs: $runs each, window $size, $(uptime | sed 's/.*load/load/')"
-printf '%-14s %12s %12s %14s\n' "" "first paint" "CPU" "peak RSS"
-printf '%-14s %9.1f ms %9.1f ms %10d KiB\n' "main window" "$mainMs" "$mainCpu" "$mainRss" \
-  "empty window" "$emptyMs" "$emptyCpu" "$emptyRss"
-awk -v a="$mainMs" -v b="$emptyMs" -v c="$mainCpu" -v d="$emptyCpu" -v e="$mainRss" -v f="$emptyRss" \
-  'BEGIN { printf "%-14s %12.2f %12.2f %14.2f   (budget: first paint and peak RSS 1.20)\n", "ratio", a / b, c / d, e / f }'
+printf '%-14s %12s %12s %14s   %s\n' "" "first paint" "CPU" "peak RSS" "ratios to the empty window"
+emptyMs=$(median "$scratch/empty.ms") emptyCpu=$(median "$scratch/empty.cpu") emptyRss=$(median "$scratch/empty.rss")
+for mode in main text empty; do
+  case $mode in main) label="main window" ;; text) label="text floor" ;; empty) label="empty window" ;; esac
+  awk -v l="$label" -v a="$(median "$scratch/$mode.ms")" -v c="$(median "$scratch/$mode.cpu")" \
+      -v e="$(median "$scratch/$mode.rss")" -v b="$emptyMs" -v d="$emptyCpu" -v f="$emptyRss" \
+    'BEGIN { printf "%-14s %9.1f ms %9.1f ms %10d KiB   %5.2f %5.2f %5.2f\n", l, a, c, e, a / b, c / d, e / f }'
+done
+echo "budget: main window at most 1.20 x the empty window's first paint and peak RSS"

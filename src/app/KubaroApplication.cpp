@@ -9,6 +9,9 @@ KubaroApplication::KubaroApplication(int& argc, char** argv) : QApplication(argc
   // Not the display name: Qt would add that to every window caption.
   setApplicationName(QStringLiteral("Kubaro!"));
   setStyle(new KubaroStyle);
+  // The menu bar is part of the main window's fixed layout; a desktop's global menu would take it
+  // out of the window.
+  setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
 bool KubaroApplication::notify(QObject* receiver, QEvent* event) {

@@ -33,10 +33,8 @@ class SettingsStore {
   SettingsStore& operator=(const SettingsStore&) = delete;
 
   // Opens the key, creating it and its parents (and the file and its folder). False when the
-  // file cannot be opened or created, is not a database, or stays locked by another copy while
-  // the key has to be made: the caller then keeps its defaults, and the file is left as it was.
-  // A key that is already there opens for reading even while another copy writes; a write then
-  // waits for it and throws StoreError when it stays locked.
+  // file cannot be opened or created, is not a database or stays locked: the caller then keeps
+  // its defaults, and the file is left as it was.
   bool Open(std::string_view keyPath);
   // The value's text, empty when absent. Throws StoreError "Invalid data type for '<name>'"
   // for a value stored with another type. Without an open key reads give the empty text and

@@ -83,15 +83,10 @@ bool SettingsStore::TryOpen(std::string_view keyPath) {
   lastOpenWasBusy_ = false;
   try {
     Connect();
-    if (!KeyIsInPlace(keyPath)) {
-      // Readers never wait for a writer, and a crash mid-write leaves the last commit intact.
-      // The mode is kept in the file, so only a store being made needs it set.
-      ExecuteSql(db_, "PRAGMA journal_mode=WAL");
-      WriteTransaction transaction(db_);
-      PrepareSchema();
-      CreateKey(keyPath);
-      transaction.Commit();
-    }
+    WriteTransaction transaction(db_);
+    PrepareSchema();
+    CreateKey(keyPath);
+    transaction.Commit();
   } catch (const StoreError&) {
     const int code = db_ != nullptr ? sqlite3_errcode(db_) : SQLITE_OK;
     lastOpenWasBusy_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
@@ -110,17 +105,11 @@ void SettingsStore::Connect() {
     throw StoreError(sqlite3_errmsg(db_));
   }
   sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
+  // Readers never wait for a writer, and a crash mid-write leaves the last commit intact.
+  ExecuteSql(db_, "PRAGMA journal_mode=WAL");
   // A commit is on the disk when it returns, whatever default the SQLite library was built with:
   // in WAL mode anything less syncs only at checkpoints, and a power cut could take the last game.
   ExecuteSql(db_, "PRAGMA synchronous=FULL");
-}
-
-// Most openings are of a key that is already there: they read and write nothing more.
-bool SettingsStore::KeyIsInPlace(std::string_view keyPath) {
-  SqliteStatement version(db_, "PRAGMA user_version");
-  if (!version.Step() || version.ColumnInt(0) != SchemaVersion) return false;
-  SqliteStatement key(db_, "SELECT 1 FROM keys WHERE path = ?1");
-  return key.Bind(1, keyPath).Step();
 }
 
 void SettingsStore::PrepareSchema() {

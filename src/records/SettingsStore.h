@@ -51,7 +51,6 @@ class SettingsStore {
  private:
   bool TryOpen(std::string_view keyPath);
   void Connect();
-  bool KeyIsInPlace(std::string_view keyPath);
   void PrepareSchema();
   void CreateKey(std::string_view keyPath);
 

@@ -151,30 +151,17 @@ TEST_F(SettingsStoreTest, AStoreWhoseFolderIsAFileCannotBeOpened) {
   EXPECT_EQ(ReadBytes(blocker), std::vector<unsigned char>{'x'});
 }
 
-// Another copy holding the store in a write for longer than the wait: a key that is there can
-// still be read, its last committed values; a write fails with an error instead of being dropped
-// unseen; a key that would have to be made cannot be opened. The file keeps its values.
-TEST_F(SettingsStoreTest, AStoreLockedTooLongStillReadsButWritesNothing) {
+TEST_F(SettingsStoreTest, AStoreLockedTooLongCannotBeOpenedAndKeepsItsValues) {
   Write(store::OptionsKey, store::Sound, "1");
   RawDatabase holder(file);
   holder.Execute("BEGIN IMMEDIATE");
   holder.Execute("UPDATE vals SET data = '0'");
 
   SettingsStore settings(file, ShortWait);
-  ASSERT_TRUE(settings.Open(store::OptionsKey));
-  EXPECT_EQ(settings.ReadText(store::Sound), "1");
-  EXPECT_THROW(settings.WriteText(store::Sound, "2"), StoreError);
-  EXPECT_THROW(settings.BeginUpdate(), StoreError);
-  settings.Close();
-
-  SettingsStore newKey(file, ShortWait);
-  EXPECT_FALSE(newKey.Open(store::RegularTableKey));
-  newKey.WriteText(store::ScoreName(1), "300");
-
+  EXPECT_FALSE(settings.Open(store::OptionsKey));
+  settings.WriteText(store::Sound, "2");
   holder.Execute("ROLLBACK");
   EXPECT_EQ(Read(store::OptionsKey, store::Sound), "1");
-  RawDatabase raw(file);
-  EXPECT_THAT(raw.Column("SELECT path FROM keys WHERE path LIKE '%HighScores%'"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -203,7 +203,12 @@ void TPlayerGet::CompleteControls() {
   controlsComplete_ = true;
   ok_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   cancel_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  for (int row = 1; row <= NameRows; ++row) nameBoxes_[row]->setEditable(true);
+  for (int row = 1; row <= NameRows; ++row) {
+    nameBoxes_[row]->setEditable(true);
+    // A name is kept as typed: the box's own completion would finish "Bob" as an earlier "Bobby"
+    // and turn "ann" into an earlier "Ann", since it ignores case.
+    nameBoxes_[row]->setCompleter(nullptr);
+  }
 }
 
 void TPlayerGet::FormShow() {

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FormActivation.h"
@@ -140,6 +142,25 @@ TEST_F(PlayerGetTest, OkStoresTheNewHistory) {
     Confirm(each.Players);
     EXPECT_EQ(History(), Padded(each.Expected)) << each.What;
   }
+}
+
+// Typed key by key, as a player does, and confirmed with Enter: neither the box nor the history
+// may turn a typed name into an earlier one that starts the same or differs only in case.
+TEST_F(PlayerGetTest, TypedNamesStayAsTyped) {
+  WriteHistory({"Bobby", "Ann"});
+  Open();
+  QTest::mouseClick(Control<QRadioButton>(QStringLiteral("Player2")), Qt::LeftButton);
+  for (const auto& [row, typed] : {std::pair{1, "Bob"}, std::pair{2, "ann"}}) {
+    QLineEdit* edit = NameBox(row)->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(typed));
+  }
+  QTest::keyClick(NameBox(2)->lineEdit(), Qt::Key_Return);
+
+  EXPECT_EQ(History(), Padded({"Bob", "ann", "Bobby", "Ann"}));
+  EXPECT_EQ(main.calls.back(), "PlayerUp Bob");
 }
 
 TEST_F(PlayerGetTest, NextActivationOffersTheStoredNamesInEveryBox) {

@@ -25,7 +25,14 @@ void StoreTableStore::ImportLegacyScoresIfPresent() {
 std::optional<bool> StoreTableStore::ReadSoundSwitch() {
   SettingsStore settings(storeFile_);
   if (!settings.Open(store::OptionsKey)) return std::nullopt;
-  return store::ReadsOn(settings.ReadText(store::Sound));
+  try {
+    return store::ReadsOn(settings.ReadText(store::Sound));
+  } catch (const StoreError& error) {
+    // Read while the main window is being made: reported like a failed import, and the window's
+    // creation goes on with sound as it starts, off.
+    showMessage_(error.what());
+    return false;
+  }
 }
 
 std::optional<OptionValues> StoreTableStore::ReadOptions() {

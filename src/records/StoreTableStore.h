@@ -20,6 +20,7 @@ class StoreTableStore : public TableStore {
 
   // Imports "elite.dat" when it lies in the working directory and shows how that went.
   void ImportLegacyScoresIfPresent() override;
+  // A value that cannot be read (stored with another type) is shown as its message and reads off.
   std::optional<bool> ReadSoundSwitch() override;
   std::optional<OptionValues> ReadOptions() override;
   void RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) override;

@@ -96,6 +96,16 @@ TEST_F(StoreTableStoreTest, AStoreThatCannotBeOpenedGivesNoOptions) {
   EXPECT_EQ(unreachable.ReadOptions(), std::nullopt);
 }
 
+// The switch is read while the main window is being made, where an error could not reach the
+// program's error box.
+TEST_F(StoreTableStoreTest, ASoundSwitchOfAnotherTypeIsShownAndReadsOff) {
+  WriteOption(store::Sound, "1");
+  RawDatabase(file).Execute("UPDATE vals SET data = 1 WHERE name = 'Sound'");
+
+  EXPECT_EQ(tableStore.ReadSoundSwitch(), false);
+  EXPECT_THAT(messages, ElementsAre("Invalid data type for 'Sound'"));
+}
+
 TEST_F(StoreTableStoreTest, ImportsTheOldFileOnceAndShowsHowItWent) {
   std::vector<unsigned char> bytes(2 * LegacyRecordBytes, 0);
   bytes[24] = 0x2C;

@@ -9,6 +9,7 @@ const QString Caption = QStringLiteral("Kubaro!");
 
 void ShowBox(QMessageBox::Icon icon, const QString& text, QWidget* parent) {
   QMessageBox box(icon, Caption, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);  // messages quote stored texts, which are never markup
   box.exec();
 }
 }  // namespace

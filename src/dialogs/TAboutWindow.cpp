@@ -111,6 +111,7 @@ void TAboutWindow::BuildPanel() {
 
   PanelLabel(QStringLiteral("Windows95"), QStringLiteral("Label2"), {56, 56}, panel);
   version_ = PanelLabel(QString(), QStringLiteral("Version"), {59, 81}, panel);
+  version_->setTextFormat(Qt::PlainText);  // the stored version is shown as it stands
   PanelLabel(QStringLiteral("by Hollowmere Games"), QStringLiteral("Label4"), {40, 96}, panel);
 }
 

@@ -63,6 +63,7 @@ ArtPicture* MakePicture(const char* name, Picture picture, bool clickable, const
 QLabel* MakeLabel(const char* name, const QString& caption, const QFont& font, const QRect& place, QWidget* parent) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);  // a player's name is shown as typed, even "<Al>"
   label->setFont(font);
   label->setGeometry(place);
   return label;

@@ -35,6 +35,7 @@ TEST(ErrorBox, IsACriticalKubaroBoxWithOneOkButton) {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   qsizetype buttons = 0;
+  Qt::TextFormat format = Qt::AutoText;
   QTimer::singleShot(0, [&] {
     ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -42,6 +43,7 @@ TEST(ErrorBox, IsACriticalKubaroBoxWithOneOkButton) {
     text = box->text();
     icon = box->icon();
     buttons = box->buttons().size();
+    format = box->textFormat();
     box->buttons().front()->click();
   });
   kubaro::ui::ShowErrorBox(QStringLiteral("Invalid data type for 'Sound'x"));
@@ -49,6 +51,7 @@ TEST(ErrorBox, IsACriticalKubaroBoxWithOneOkButton) {
   EXPECT_EQ(text, QStringLiteral("Invalid data type for 'Sound'x."));
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(format, Qt::PlainText);  // messages quote stored texts such as "'<b>7</b>' is not a valid integer value"
 }
 
 }  // namespace

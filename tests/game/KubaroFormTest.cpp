@@ -52,6 +52,19 @@ TEST_F(KubaroFormTest, BeforeTheFirstGameNothingCanBePlayed) {
   EXPECT_FALSE(Shows(QStringLiteral("check1")));
 }
 
+// Names that look like markup are still names: drawn as typed, not as formatting or as nothing.
+TEST_F(KubaroFormTest, PlayerUpShowsANameAsTyped) {
+  StartProgram();
+  StartGame({"<Big Al>", "<b>Ann</b>"}, false);
+  auto* playerUp = Control<QLabel>(QStringLiteral("PlayerUp"));
+  for (const QString& name : {QStringLiteral("<Big Al>"), QStringLiteral("<b>Ann</b>")}) {
+    ASSERT_EQ(PlayerUp(), name);
+    EXPECT_GE(playerUp->sizeHint().width(), playerUp->fontMetrics().horizontalAdvance(name)) << name.toStdString();
+    Roll(Straight);
+    Click(CategoryButton("Chance"));
+  }
+}
+
 TEST_F(KubaroFormTest, OnePlayerRegularGamePlayedToTheEndEntersTheTopTen) {
   StartProgram();
   StartGame({"Ann"}, false);

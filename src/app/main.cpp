@@ -1,11 +1,21 @@
+#include <exception>
+
+#include "app/ErrorBox.h"
 #include "app/KubaroApplication.h"
 #include "app/KubaroProgram.h"
 
 int main(int argc, char** argv) {
   KubaroApplication application(argc, argv);
-  ProgramSeams seams;
-  seams.StoreFile = KubaroProgram::DefaultStoreFile();
-  KubaroProgram program(std::move(seams));
-  program.Show();
-  return KubaroApplication::exec();
+  // Errors inside the event loop reach the application's error box; one while the windows are
+  // being made has no loop yet, and is shown here before the program ends.
+  try {
+    ProgramSeams seams;
+    seams.StoreFile = KubaroProgram::DefaultStoreFile();
+    KubaroProgram program(std::move(seams));
+    program.Show();
+    return KubaroApplication::exec();
+  } catch (const std::exception& error) {
+    kubaro::ui::ShowErrorBox(QString::fromUtf8(error.what()));
+  }
+  return 1;
 }

@@ -118,6 +118,8 @@ std::string ImportLegacyScores(const std::filesystem::path& workingDirectory,
   const auto file = workingDirectory / LegacyScoreFileName;
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return std::string(LegacyFileNotFound);
+  const auto size = std::filesystem::file_size(file, error);
+  if (!error && size > LegacyFileMaxBytes) return std::string(LegacyFileTooLarge);
   const auto bytes = ReadWholeFile(file);
   if (!bytes) return std::string(LegacyFileAccessDenied);
   const auto table = ReadLegacyScores(*bytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,6 +30,11 @@ inline constexpr std::string_view LegacyStoreNotWritten =
     "The old top ten could not be saved; elite.dat was kept for the next start.";
 inline constexpr std::string_view LegacyFileNotDeleted =
     "elite.dat could not be deleted, so its top ten was not imported.";
+inline constexpr std::string_view LegacyFileTooLarge =
+    "elite.dat is too large to be an old top ten; it was kept as it is.";
+// The old program wrote 264 bytes. The import holds the whole file until the table is committed,
+// to put it back if the commit fails, so a larger file is not taken for one.
+inline constexpr std::uintmax_t LegacyFileMaxBytes = 1024 * 1024;
 
 // The ten places in file order. A file that ends after fewer records leaves the later places
 // empty; one that ends inside one of records 0 to 10 gives nullopt.

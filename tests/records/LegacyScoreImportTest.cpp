@@ -159,6 +159,17 @@ TEST_F(LegacyImportTest, AFileEndingInsideARecordChangesNothing) {
   ExpectNothingChanged(bytes);
 }
 
+// A stray file of gigabytes under the old name must not be read into memory at every start.
+TEST_F(LegacyImportTest, AFileFarLargerThanAnOldTopTenChangesNothing) {
+  const auto bytes = LegacyFile(TenRecords());
+  WriteBytes(elite, bytes);
+  std::filesystem::resize_file(elite, std::uintmax_t{8} << 30);  // sparse: no disk space used
+
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyFileTooLarge);
+  EXPECT_EQ(Stored(store::RegularTableKey), Higher());
+  EXPECT_EQ(std::filesystem::file_size(elite), std::uintmax_t{8} << 30);
+}
+
 TEST_F(LegacyImportTest, AFileThatCannotBeReadChangesNothing) {
   std::filesystem::create_directory(elite);
 

@@ -140,7 +140,7 @@ int RunText(int argc, char** argv) {
   if (argc < 4 || !ReadSize(argv[2], size)) return Usage(argv[0]);
   QApplication application(argc, argv);
   kubaro::StoreTableStore store(std::filesystem::path(argv[3]) / "settings.sqlite", std::filesystem::current_path(),
-                                [](const std::string&) {});
+                                [](const std::string&) {}, [](const std::string&) {});
   store.ImportLegacyScoresIfPresent();
   store.ReadSoundSwitch();
   QWidget window;

@@ -16,7 +16,8 @@
 KubaroProgram::KubaroProgram(ProgramSeams seams)
     : seams_(std::move(seams)),
       tableStore_(seams_.StoreFile, seams_.WorkingDirectory,
-                  [](const std::string& message) { kubaro::ui::ShowMessage(QString::fromStdString(message)); }) {
+                  [](const std::string& message) { kubaro::ui::ShowMessage(QString::fromStdString(message)); },
+                  [](const std::string& message) { kubaro::ui::ShowErrorBox(QString::fromStdString(message)); }) {
   kubaro::RandomSource& random = seams_.Random != nullptr ? *seams_.Random : clockRandom_;
   form_ = std::make_unique<TKubaroForm>(tableStore_, random, seams_.PacingUnit, activation_);
   // The version record is not needed for the first frame; writing it opens the store once more.

@@ -11,10 +11,12 @@
 namespace kubaro {
 
 StoreTableStore::StoreTableStore(std::filesystem::path storeFile,
-                                 std::filesystem::path workingDirectory, MessageSink showMessage)
+                                 std::filesystem::path workingDirectory, MessageSink showMessage,
+                                 MessageSink showError)
     : storeFile_(std::move(storeFile)),
       workingDirectory_(std::move(workingDirectory)),
-      showMessage_(std::move(showMessage)) {}
+      showMessage_(std::move(showMessage)),
+      showError_(std::move(showError)) {}
 
 void StoreTableStore::ImportLegacyScoresIfPresent() {
   std::error_code error;
@@ -28,9 +30,9 @@ std::optional<bool> StoreTableStore::ReadSoundSwitch() {
   try {
     return store::ReadsOn(settings.ReadText(store::Sound));
   } catch (const StoreError& error) {
-    // Read while the main window is being made: reported like a failed import, and the window's
-    // creation goes on with sound as it starts, off.
-    showMessage_(error.what());
+    // Read while the main window is being made, before the program's error box can catch anything:
+    // reported here, and the window's creation goes on with sound as it starts, off.
+    showError_(error.what());
     return false;
   }
 }

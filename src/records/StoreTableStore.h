@@ -15,12 +15,13 @@ class StoreTableStore : public TableStore {
  public:
   using MessageSink = std::function<void(const std::string&)>;
 
+  // showMessage tells how an import went; showError reports a store error that start-up goes on after.
   StoreTableStore(std::filesystem::path storeFile, std::filesystem::path workingDirectory,
-                  MessageSink showMessage);
+                  MessageSink showMessage, MessageSink showError);
 
   // Imports "elite.dat" when it lies in the working directory and shows how that went.
   void ImportLegacyScoresIfPresent() override;
-  // A value that cannot be read (stored with another type) is shown as its message and reads off.
+  // A value that cannot be read (stored with another type) is reported as an error and reads off.
   std::optional<bool> ReadSoundSwitch() override;
   std::optional<OptionValues> ReadOptions() override;
   void RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) override;
@@ -29,6 +30,7 @@ class StoreTableStore : public TableStore {
   std::filesystem::path storeFile_;
   std::filesystem::path workingDirectory_;
   MessageSink showMessage_;
+  MessageSink showError_;
 };
 
 }  // namespace kubaro

@@ -1,5 +1,10 @@
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -7,6 +12,7 @@
 
 #include "app/KubaroProgram.h"
 #include "app/KubaroVersion.h"
+#include "game/TKubaroForm.h"
 #include "records/SettingsStore.h"
 #include "records/StoreNames.h"
 
@@ -49,6 +55,39 @@ TEST(KubaroProgramVersion, AStoreThatCannotBeOpenedIsLeftAlone) {
   const std::filesystem::path file = blocker.fileName().toStdString() + "/settings.sqlite";
   EXPECT_NO_THROW(KubaroProgram::RecordVersion(file));
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// The switch is read while the main window is being made, outside the event loop whose errors
+// reach the error box: the program shows the error itself and starts as usual, sound off.
+TEST(KubaroProgramStart, ASoundSwitchOfAnotherTypeIsReportedAndTheWindowStillComes) {
+  QTemporaryDir folder;
+  const std::filesystem::path file = folder.filePath(QStringLiteral("settings.sqlite")).toStdString();
+  {
+    kubaro::SettingsStore store(file);
+    ASSERT_TRUE(store.Open(kubaro::store::OptionsKey));
+    store.WriteText(kubaro::store::Sound, "1");
+  }
+  Execute(file, "UPDATE vals SET data = 1 WHERE name = 'Sound'");
+  QString shown;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    shown = box->text();
+    icon = box->icon();
+    box->buttons().front()->click();
+  });
+
+  ProgramSeams seams;
+  seams.StoreFile = file;
+  seams.WorkingDirectory = folder.path().toStdString();
+  seams.PlaySound = [](const std::string&) {};
+  KubaroProgram program(std::move(seams));
+
+  EXPECT_EQ(shown, QStringLiteral("Invalid data type for 'Sound'"));
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_FALSE(program.MainForm().Table().State().SoundOn);
+  EXPECT_FALSE(program.MainForm().Table().View().RollEnabled);
 }
 
 TEST(KubaroProgramStore, LivesInTheUsersDataFolder) {

@@ -33,8 +33,9 @@ class StoreTableStoreTest : public testing::Test {
   TempFolder folder;
   std::filesystem::path file = folder / "settings.sqlite";
   std::vector<std::string> messages;
-  StoreTableStore tableStore{file, folder.Path(),
-                             [this](const std::string& m) { messages.push_back(m); }};
+  std::vector<std::string> errors;
+  StoreTableStore tableStore{file, folder.Path(), [this](const std::string& m) { messages.push_back(m); },
+                             [this](const std::string& e) { errors.push_back(e); }};
 };
 
 TEST_F(StoreTableStoreTest, AFreshStoreGetsAnEmptyOptionsKeyAndReadsEverythingOff) {
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, FlagText,
 
 TEST_F(StoreTableStoreTest, AStoreThatCannotBeOpenedGivesNoOptions) {
   WriteBytes(folder / "blocker", {'x'});
-  StoreTableStore unreachable(folder / "blocker" / "settings.sqlite", folder.Path(), {});
+  StoreTableStore unreachable(folder / "blocker" / "settings.sqlite", folder.Path(), {}, {});
 
   EXPECT_EQ(unreachable.ReadSoundSwitch(), std::nullopt);
   EXPECT_EQ(unreachable.ReadOptions(), std::nullopt);
@@ -103,7 +104,8 @@ TEST_F(StoreTableStoreTest, ASoundSwitchOfAnotherTypeIsShownAndReadsOff) {
   RawDatabase(file).Execute("UPDATE vals SET data = 1 WHERE name = 'Sound'");
 
   EXPECT_EQ(tableStore.ReadSoundSwitch(), false);
-  EXPECT_THAT(messages, ElementsAre("Invalid data type for 'Sound'"));
+  EXPECT_THAT(errors, ElementsAre("Invalid data type for 'Sound'"));
+  EXPECT_THAT(messages, IsEmpty());
 }
 
 TEST_F(StoreTableStoreTest, ImportsTheOldFileOnceAndShowsHowItWent) {

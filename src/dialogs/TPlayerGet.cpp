@@ -9,6 +9,8 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include <optional>
+
 #include "game/art/KubaroFonts.h"
 #include "records/SettingsStore.h"
 #include "records/StoreNames.h"
@@ -247,14 +249,23 @@ void TPlayerGet::FormActivate() {
   }
 }
 
+// A value of another type fails the activation with its message, but only after every other
+// slot is read: OK then carries those names over instead of storing the history cut short there.
 int TPlayerGet::ReadEarlierNames() {
   kubaro::SettingsStore store(storeFile_);
   if (!store.Open(kubaro::store::PrevNamesKey)) return 0;
   int known = 0;
+  std::optional<kubaro::StoreError> unreadable;
   for (int slot = 1; slot <= HistorySlots; ++slot) {
-    earlierNames_[slot] = store.ReadText(kubaro::store::PrevName(slot));
+    try {
+      earlierNames_[slot] = store.ReadText(kubaro::store::PrevName(slot));
+    } catch (const kubaro::StoreError& error) {
+      earlierNames_[slot].clear();
+      if (!unreadable) unreadable = error;
+    }
     if (!earlierNames_[slot].empty()) ++known;
   }
+  if (unreadable) throw *unreadable;
   return known;
 }
 

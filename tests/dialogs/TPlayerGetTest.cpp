@@ -247,7 +247,7 @@ TEST_F(PlayerGetTest, EveryNewActivationEmptiesTypedNamesButKeepsTheCount) {
 }
 
 TEST_F(PlayerGetTest, AValueOfAnotherTypeFailsTheActivationWithTheStoreMessage) {
-  WriteHistory({"Ann", "Bob"});
+  WriteHistory({"Ann", "Bob", "Cy", "Dee"});
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(storeFile.c_str(), &db), SQLITE_OK);
@@ -264,6 +264,11 @@ TEST_F(PlayerGetTest, AValueOfAnotherTypeFailsTheActivationWithTheStoreMessage) 
     EXPECT_EQ(NameBox(row)->currentText(), QStringLiteral("Player%1").arg(row));
     EXPECT_TRUE(Offered(row).isEmpty());
   }
+
+  // OK replaces the unreadable value and keeps the names stored after it.
+  NameBox(1)->setEditText(QStringLiteral("Eve"));
+  QTest::mouseClick(Control<QPushButton>(QStringLiteral("OK")), Qt::LeftButton);
+  EXPECT_EQ(History(), Padded({"Eve", "Ann", "", "Cy", "Dee"}));
 }
 
 TEST_F(PlayerGetTest, AStoreThatCannotBeOpenedOffersNothingAndStillStartsTheGame) {

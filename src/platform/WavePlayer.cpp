@@ -3,11 +3,17 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <filesystem>
+#include <system_error>
+
 WavePlayer::WavePlayer() = default;
 WavePlayer::~WavePlayer() = default;
 
 void WavePlayer::Play(const std::string& path) {
-  if (path.empty()) return;
+  // Only a file is handed to the sound loader: a named pipe would block its one loading thread,
+  // silencing every later sound and keeping the program from ending.
+  std::error_code error;
+  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return;
   if (!effect_) effect_ = std::make_unique<QSoundEffect>();
   effect_->stop();
   effect_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));

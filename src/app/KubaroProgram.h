@@ -22,7 +22,9 @@ class TPlayerGet;
 // What the program takes from outside; tests put their own store file, dice and sound in.
 struct ProgramSeams {
   std::filesystem::path StoreFile;
-  std::filesystem::path WorkingDirectory = std::filesystem::current_path();
+  // The folder the program was started in, looked up at each use: one that is gone by then only
+  // lacks the optional files (elite.dat, the clip).
+  std::filesystem::path WorkingDirectory = ".";
   kubaro::RandomSource* Random = nullptr;             // the clock-seeded generator when null
   std::chrono::microseconds PacingUnit{200};          // one busy-wait turn of the roll animation
   std::function<void(const std::string&)> PlaySound;  // the wave player when empty

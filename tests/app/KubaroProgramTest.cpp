@@ -90,6 +90,20 @@ TEST(KubaroProgramStart, ASoundSwitchOfAnotherTypeIsReportedAndTheWindowStillCom
   EXPECT_FALSE(program.MainForm().Table().View().RollEnabled);
 }
 
+TEST(KubaroProgramStart, StartsInAWorkingFolderThatIsGone) {
+  QTemporaryDir store;
+  const std::filesystem::path home = std::filesystem::current_path();
+  {
+    QTemporaryDir gone;
+    std::filesystem::current_path(gone.path().toStdString());
+  }
+  ProgramSeams seams;
+  seams.StoreFile = store.filePath(QStringLiteral("settings.sqlite")).toStdString();
+  seams.PlaySound = [](const std::string&) {};
+  EXPECT_NO_THROW(KubaroProgram program(std::move(seams)));
+  std::filesystem::current_path(home);
+}
+
 TEST(KubaroProgramStore, LivesInTheUsersDataFolder) {
   QTemporaryDir home;
   const QByteArray saved = qgetenv("XDG_DATA_HOME");

@@ -83,6 +83,7 @@ bool SettingsStore::TryOpen(std::string_view keyPath) {
   lastOpenWasBusy_ = false;
   try {
     Connect();
+    CheckIntact();
     WriteTransaction transaction(db_);
     PrepareSchema();
     CreateKey(keyPath);
@@ -110,6 +111,14 @@ void SettingsStore::Connect() {
   // A commit is on the disk when it returns, whatever default the SQLite library was built with:
   // in WAL mode anything less syncs only at checkpoints, and a power cut could take the last game.
   ExecuteSql(db_, "PRAGMA synchronous=FULL");
+}
+
+// A file with damaged pages counts as one that cannot be opened, as one that is not a database at
+// all: otherwise a key whose own pages still read would open and every value fail. The store is a
+// few pages, so the check costs next to nothing.
+void SettingsStore::CheckIntact() {
+  SqliteStatement check(db_, "PRAGMA quick_check(1)");
+  if (!check.Step() || check.ColumnText(0) != "ok") throw StoreError("database disk image is malformed");
 }
 
 void SettingsStore::PrepareSchema() {

@@ -51,6 +51,7 @@ class SettingsStore {
  private:
   bool TryOpen(std::string_view keyPath);
   void Connect();
+  void CheckIntact();
   void PrepareSchema();
   void CreateKey(std::string_view keyPath);
 

@@ -142,6 +142,26 @@ TEST_F(SettingsStoreTest, AFileThatIsNotADatabaseCannotBeOpenedAndStaysAsItWas) 
   EXPECT_EQ(ReadBytes(file), bytes);
 }
 
+// A database whose value table is damaged: the schema and the keys still read, so only a check
+// of the whole file tells. Every key of it counts as one that cannot be opened, and it is never
+// written, instead of failing every read and write with "database disk image is malformed".
+TEST_F(SettingsStoreTest, AFileWithDamagedPagesCannotBeOpenedAndStaysAsItWas) {
+  Write(store::OptionsKey, store::Sound, "1");
+  Write(store::PrevNamesKey, "Name1", "Ann");
+  auto bytes = ReadBytes(file);
+  const std::size_t pageSize = 4096;
+  ASSERT_GE(bytes.size(), 4 * pageSize);
+  std::fill_n(bytes.begin() + 3 * pageSize, 16, 0xFF);  // the header of page 4, the value table
+  WriteBytes(file, bytes);
+
+  SettingsStore settings(file);
+  EXPECT_FALSE(settings.Open(store::OptionsKey));
+  EXPECT_EQ(settings.ReadText(store::Sound), "");
+  settings.WriteText(store::Sound, "0");
+  settings.Close();
+  EXPECT_EQ(ReadBytes(file), bytes);
+}
+
 TEST_F(SettingsStoreTest, AStoreWhoseFolderIsAFileCannotBeOpened) {
   const auto blocker = folder / "Hollowmere";
   WriteBytes(blocker, {'x'});

@@ -31,9 +31,14 @@ FormActivation::Form* FormActivation::Find(const QWidget* window) {
 
 bool FormActivation::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
-  if (type != QEvent::WindowActivate && type != QEvent::Hide) return false;
+  if (type != QEvent::WindowActivate && type != QEvent::Hide && type != QEvent::MouseButtonPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || !widget->isWindow()) return false;
+  if (widget == nullptr) return false;
+  if (type == QEvent::MouseButtonPress) {
+    Pressed(widget->window());
+    return false;
+  }
+  if (!widget->isWindow()) return false;
   if (type == QEvent::WindowActivate) {
     Activated(widget);
   } else if (!event->spontaneous() && IsOrdinaryWindow(widget)) {
@@ -57,6 +62,15 @@ void FormActivation::Activated(QWidget* window) {
     const Handler handler = form->FormActivate;  // the handler may register new forms
     handler();
   }
+}
+
+// A press in a form that is not the active window activates it at once, before the click acts.
+// The display's own activation for that press can arrive after a quick click's release: by then
+// the click's command has run, and its activation would use up what the command set for the
+// window it opened. Arriving after this one, it is a repeat and changes nothing.
+void FormActivation::Pressed(QWidget* window) {
+  if (window->isActiveWindow() || !window->isEnabled() || QApplication::activeModalWidget() != nullptr) return;
+  Activated(window);
 }
 
 void FormActivation::Hidden(QWidget* window) {

@@ -2,11 +2,14 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <functional>
+
 #include "controls/AviClip.h"
 #include "controls/AviClipWriter.h"
 #include "controls/ClipAnimation.h"
 #include "dialogs/TAboutWindow.h"
 #include "dialogs/TOptForm.h"
+#include "dialogs/TPlayerGet.h"
 #include "game/GameWindowFixture.h"
 #include "records/HighScorePassword.h"
 #include "records/MaskedEdit.h"
@@ -167,6 +170,35 @@ INSTANTIATE_TEST_SUITE_P(Windows, ProgramWindowVisitTest,
                                          Visit::PasswordDialogNoThanks, Visit::PasswordDialogNoAndOk, Visit::OptionsOk,
                                          Visit::OptionsCancel, Visit::About),
                          VisitName);
+
+// A click on a picture button of the main window while another window of the program is active:
+// the click's command runs before the main window's own activation arrives from the display, and
+// that activation must not use up what the command set for the window it opens.
+TEST_F(ProgramWindowsTest, AClickIntoTheMainWindowFromAnotherWindowStartsNoGame) {
+  WriteClip();
+  StartGameInProgress();
+  const Sight during = Look();
+  struct Case {
+    const char* Button;
+    std::function<void()> Leave;
+  };
+  const Case cases[] = {
+      {"HighScores", [] { Press(Active<TScoreList>(), "OK"); }},
+      {"NewGame", [] { Press(Active<TPlayerGet>(), "Cancel"); }},
+  };
+  for (const Case& each : cases) {
+    Command("About1");
+    Active<TAboutWindow>();
+    QWidget* button = Control<QWidget>(QString::fromLatin1(each.Button));
+    QTest::mousePress(button, Qt::LeftButton);
+    Main().activateWindow();  // the display's answer to the press, delivered after a quick release
+    QTest::mouseRelease(button, Qt::LeftButton);
+    each.Leave();
+    ASSERT_TRUE(WaitActive(Main()));
+    QTest::qWait(20);
+    EXPECT_EQ(Look(), during) << each.Button;
+  }
+}
 
 TEST_F(ProgramWindowsTest, ThePromptWaitsHiddenFromStartUp) {
   StartProgram();

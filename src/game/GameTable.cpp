@@ -95,6 +95,7 @@ void GameTable::StartGame(const SetupChoice& choice) {
   SetUndoEnabled(false);
   gameOver_ = false;
   ShowBonusHint();
+  ShowPlayerUpTotal();
 }
 
 void GameTable::NewGameClick() {
@@ -130,6 +131,7 @@ void GameTable::ReplayClick() {
   SetUndoEnabled(false);
   gameOver_ = false;
   ShowBonusHint();
+  ShowPlayerUpTotal();
 }
 
 void GameTable::NextPlayer() {
@@ -430,7 +432,13 @@ void GameTable::ShowGrandTotal() {
   const int player = state_.CurrentPlayer;
   const auto& totals = state_.ColumnTotal[player];
   state_.TripleGrandTotal[player] = ToScore(totals[1] + totals[2] + totals[3]);
-  view_.KubrTotalCaption = ScoreText(state_.TripleGrandTotal[player]);
+  ShowPlayerUpTotal();
+}
+
+// Also at game start and Replay, where the sheets were just cleared: the label would otherwise
+// keep the last total of the game before until the first change of player.
+void GameTable::ShowPlayerUpTotal() {
+  view_.KubrTotalCaption = ScoreText(state_.TripleGrandTotal[state_.CurrentPlayer]);
 }
 
 void GameTable::ShowRegularTotal(int player) {

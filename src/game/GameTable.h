@@ -98,6 +98,7 @@ class GameTable {
   // What the window shows.
   void RedrawTripleSheet();
   void ShowGrandTotal();
+  void ShowPlayerUpTotal();
   void ShowRegularTotal(int player);
   void ShowPlayerMarker(int player);
   void ShowOpenCategories(int player);

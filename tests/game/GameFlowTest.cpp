@@ -165,6 +165,23 @@ TEST_F(Flow, ReplayStartsOverWithTheSamePlayersAndMode) {
   }
 }
 
+// The Triple total shows the grand total of the player up: a new game or a Replay starts at 0,
+// not at the last player's total of the game before.
+TEST_F(Flow, TheTripleTotalStartsAtZeroAtEveryGameStartAndReplay) {
+  for (const bool replay : {true, false}) {
+    StartGame(GameMode::Triple, 2);
+    Turn(AnnPlan[0].first, Ones);
+    Turn(BobDice, Twos);
+    ASSERT_EQ(View().KubrTotalCaption, "3");  // Ann is up again
+    if (replay) {
+      table.ReplayClick();
+    } else {
+      StartGame(GameMode::Triple, 2);
+    }
+    EXPECT_EQ(View().KubrTotalCaption, "0") << (replay ? "Replay" : "new game");
+  }
+}
+
 TEST_F(Flow, AFourPlayerGameAfterATwoPlayerGameStartsWithEmptySheets) {
   StartGame(GameMode::Regular, 2);
   Turn(AnnPlan[0].first, Ones);

@@ -425,6 +425,7 @@ void TKubaroForm::ShowGameOver() {
 }
 
 void TKubaroForm::ShowPauseMessage() {
+  ShowView();  // the turn's end is on screen behind the message: the entry, its totals, who is up
   QMessageBox message(QMessageBox::NoIcon, QStringLiteral("Kubaro!"), QStringLiteral("Press ok to continue."),
                       QMessageBox::Ok, this);
   message.setObjectName(QStringLiteral("PauseMessage"));

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -162,13 +163,14 @@ class GameWindowTest : public testing::Test {
     return shown;
   }
 
-  // Answers every pause message as soon as it shows.
-  void AnswerPauseMessages() {
+  // Answers every pause message as soon as it shows, after looking at the window behind it.
+  void AnswerPauseMessages(std::function<void()> look = {}) {
     pauseCloser.setInterval(1);
-    QObject::connect(&pauseCloser, &QTimer::timeout, [this] {
+    QObject::connect(&pauseCloser, &QTimer::timeout, [this, look] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr || box->objectName() != QStringLiteral("PauseMessage")) return;
       pauseTexts.push_back(box->text());
+      if (look) look();
       box->button(QMessageBox::Ok)->click();
     });
     pauseCloser.start();

@@ -106,7 +106,10 @@ TEST_F(KubaroFormTest, OnePlayerRegularGamePlayedToTheEndEntersTheTopTen) {
 TEST_F(KubaroFormTest, TwoPlayerTripleGameWithPausesCountsEveryEntry) {
   WriteOptions({{"TriplePause", "1"}});
   StartProgram();
-  AnswerPauseMessages();
+  QStringList behindFirstPause;
+  AnswerPauseMessages([&] {
+    if (behindFirstPause.isEmpty()) behindFirstPause << Cell(0, 0) << Cell(0, 14) << PlayerUp();
+  });
   StartGame({"Ann", "Bob"}, true);
   EXPECT_TRUE(Shows(QStringLiteral("KubrPic")));
   EXPECT_TRUE(Shows(QStringLiteral("TotalLabel")));
@@ -115,6 +118,8 @@ TEST_F(KubaroFormTest, TwoPlayerTripleGameWithPausesCountsEveryEntry) {
   Roll(Straight);
   Click(CategoryButton("Ones"));
   EXPECT_EQ(pauseTexts, QStringList{QStringLiteral("Press ok to continue.")});
+  // Behind the message: Ann's sheet with her new entry and its total, and Bob up next.
+  EXPECT_EQ(behindFirstPause, (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Bob")}));
   ASSERT_TRUE(WaitActive(Main()));
   EXPECT_EQ(PlayerUp(), QStringLiteral("Bob"));
   EXPECT_TRUE(Shows(QStringLiteral("Player2Show")));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,36 +131,40 @@ TEST_F(SettingsStoreTest, AnUpdateWithoutCommitLeavesNothing) {
   EXPECT_EQ(Read(store::RegularTableKey, "Score1"), "20");
 }
 
-TEST_F(SettingsStoreTest, AFileThatIsNotADatabaseCannotBeOpenedAndStaysAsItWas) {
-  const std::vector<unsigned char> bytes(4096, 0x5A);
-  WriteBytes(file, bytes);
+// Files that cannot serve as the store: every key counts as one that cannot be opened, reads give
+// the defaults, and the file is never written.
+TEST_F(SettingsStoreTest, ADamagedFileCannotBeOpenedAndStaysAsItWas) {
+  struct Case {
+    const char* What;
+    std::function<std::vector<unsigned char>()> Make;
+  };
+  const Case cases[] = {
+      {"not a database", [] { return std::vector<unsigned char>(4096, 0x5A); }},
+      // The schema and the keys still read, so only a check of the whole file tells; without it
+      // every read and write of the options failed with "database disk image is malformed".
+      {"a damaged value table",
+       [this] {
+         Write(store::OptionsKey, store::Sound, "1");
+         Write(store::PrevNamesKey, "Name1", "Ann");
+         auto bytes = ReadBytes(file);
+         const std::size_t pageSize = 4096;
+         EXPECT_GE(bytes.size(), 4 * pageSize);
+         std::fill_n(bytes.begin() + 3 * pageSize, 16, 0xFF);  // the header of page 4, the value table
+         return bytes;
+       }},
+  };
+  for (const Case& each : cases) {
+    std::filesystem::remove(file);
+    const auto bytes = each.Make();
+    WriteBytes(file, bytes);
 
-  SettingsStore settings(file);
-  EXPECT_FALSE(settings.Open(store::OptionsKey));
-  EXPECT_EQ(settings.ReadText(store::Sound), "");
-  settings.WriteText(store::Sound, "1");
-  settings.Close();
-  EXPECT_EQ(ReadBytes(file), bytes);
-}
-
-// A database whose value table is damaged: the schema and the keys still read, so only a check
-// of the whole file tells. Every key of it counts as one that cannot be opened, and it is never
-// written, instead of failing every read and write with "database disk image is malformed".
-TEST_F(SettingsStoreTest, AFileWithDamagedPagesCannotBeOpenedAndStaysAsItWas) {
-  Write(store::OptionsKey, store::Sound, "1");
-  Write(store::PrevNamesKey, "Name1", "Ann");
-  auto bytes = ReadBytes(file);
-  const std::size_t pageSize = 4096;
-  ASSERT_GE(bytes.size(), 4 * pageSize);
-  std::fill_n(bytes.begin() + 3 * pageSize, 16, 0xFF);  // the header of page 4, the value table
-  WriteBytes(file, bytes);
-
-  SettingsStore settings(file);
-  EXPECT_FALSE(settings.Open(store::OptionsKey));
-  EXPECT_EQ(settings.ReadText(store::Sound), "");
-  settings.WriteText(store::Sound, "0");
-  settings.Close();
-  EXPECT_EQ(ReadBytes(file), bytes);
+    SettingsStore settings(file);
+    EXPECT_FALSE(settings.Open(store::OptionsKey)) << each.What;
+    EXPECT_EQ(settings.ReadText(store::Sound), "") << each.What;
+    settings.WriteText(store::Sound, "0");
+    settings.Close();
+    EXPECT_EQ(ReadBytes(file), bytes) << each.What;
+  }
 }
 
 TEST_F(SettingsStoreTest, AStoreWhoseFolderIsAFileCannotBeOpened) {

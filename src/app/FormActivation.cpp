@@ -54,6 +54,10 @@ void FormActivation::Activated(QWidget* window) {
   }
   Form* form = Find(window);
   if (form == nullptr) return;  // message boxes and the like leave everything as it was
+  if (!window->isEnabled()) {
+    HandOn(window);  // a form disabled by another window (Options) leaves the activation to it
+    return;
+  }
   recent_.erase(std::remove(recent_.begin(), recent_.end(), window), recent_.end());
   recent_.emplace_back(window);
   if (last_ == window) return;  // back from another program, or from a message box
@@ -82,7 +86,7 @@ void FormActivation::Hidden(QWidget* window) {
 void FormActivation::HandOn(const QWidget* leaving) {
   for (auto it = recent_.rbegin(); it != recent_.rend(); ++it) {
     QWidget* candidate = *it;
-    if (candidate != nullptr && candidate != leaving && candidate->isVisible()) {
+    if (candidate != nullptr && candidate != leaving && candidate->isVisible() && candidate->isEnabled()) {
       candidate->activateWindow();
       return;
     }

@@ -52,7 +52,9 @@ struct GameState {
   std::string DiceRollSound;
   std::string KubaroSound;
   std::string GameOverSound;
-  bool SkipNextActivation = false;
+  // Set by the set-up dialog's OK: the next activation of the main window starts the game the
+  // dialog describes. No other activation starts one, so a stray click never replaces a game.
+  bool StartPending = false;
   CategoryScores CategoryScore{};
   std::int16_t PendingScore = 0;
   std::int16_t PendingRow = 0;

@@ -30,7 +30,6 @@ GameTable::GameTable(TableView& view, TableStore& store, RandomSource& random,
 void GameTable::FormCreate() {
   store_.ImportLegacyScoresIfPresent();
   state_.SoundOn = store_.ReadSoundSwitch().value_or(true);
-  state_.SkipNextActivation = true;
   for (int die = 1; die <= DiceTotal; ++die) {
     view_.DieFace[die] = 6;
     window_.RepaintDie(die);
@@ -47,11 +46,9 @@ void GameTable::FormCreate() {
 
 void GameTable::FormActivate() {
   ApplyOptions();
-  if (state_.SkipNextActivation) {
-    state_.SkipNextActivation = false;
-    return;
-  }
   view_.WindowEnabled = true;
+  if (!state_.StartPending) return;
+  state_.StartPending = false;
   const SetupChoice choice = window_.ReadSetupDialog();
   if (choice.Result == DialogResult::Cancel) return;
   StartGame(choice);
@@ -86,6 +83,7 @@ void GameTable::StartGame(const SetupChoice& choice) {
   state_.KubaroTotal.fill(0);
   for (auto& awarded : state_.BonusAwarded) awarded.fill(false);
   SetDiceClickable(false);
+  SetScoredButtonsBlack();
   state_.PlayerCount = static_cast<std::int16_t>(std::clamp(choice.PlayerCount, 1, MaxPlayers));
   std::copy(choice.Names.begin(), choice.Names.end(), state_.PlayerNames.begin() + 1);
   state_.CurrentPlayer = 1;
@@ -99,7 +97,6 @@ void GameTable::StartGame(const SetupChoice& choice) {
 }
 
 void GameTable::NewGameClick() {
-  state_.SkipNextActivation = false;
   view_.RollHint = "Click here to roll";
 }
 
@@ -118,7 +115,6 @@ void GameTable::ResetScoreSheet() {
 
 void GameTable::ReplayClick() {
   if (!view_.ReplayEnabled) return;
-  state_.SkipNextActivation = true;
   FinishTurnHousekeeping();
   ResetScoreSheet();
   ClearHolds();
@@ -135,6 +131,7 @@ void GameTable::ReplayClick() {
 }
 
 void GameTable::NextPlayer() {
+  const int scorer = state_.CurrentPlayer;
   if (state_.Mode == GameMode::Triple) RedrawTripleSheet();
   state_.CurrentPlayer = static_cast<std::int16_t>(state_.CurrentPlayer % state_.PlayerCount + 1);
   ShowPlayerMarker(state_.CurrentPlayer);
@@ -145,6 +142,8 @@ void GameTable::NextPlayer() {
   ShowBonusHint();
   SetScoredButtonsBlack();
   if (state_.Mode == GameMode::Triple && state_.TriplePause) {
+    // Everything else on screen shows the end of the turn behind the message: so does the total.
+    view_.KubrTotalCaption = ScoreText(GrandTotalOf(scorer));
     window_.ShowPauseMessage();
     RedrawTripleSheet();  // only now does the grid switch to the player who is up
   }
@@ -164,13 +163,11 @@ void GameTable::EndGame() {
   gameOver_ = true;
   if (state_.SoundOn) window_.PlaySound(state_.GameOverSound);
   window_.ShowGameOver();
-  state_.SkipNextActivation = true;
   view_.ReplayEnabled = true;
   view_.RollEnabled = false;
   if (state_.Mode == GameMode::Triple) {
     for (int player = 1; player <= state_.PlayerCount; ++player) {
-      const auto& totals = state_.ColumnTotal[player];
-      state_.TripleGrandTotal[player] = ToScore(totals[1] + totals[2] + totals[3]);
+      state_.TripleGrandTotal[player] = ToScore(GrandTotalOf(player));
     }
   }
   store_.RecordHighScores(state_.Mode, FinalResults());
@@ -193,17 +190,15 @@ std::vector<PlayerResult> GameTable::FinalResults() const {
   return results;
 }
 
-void GameTable::HighScoresClick() { state_.SkipNextActivation = true; }
-
 void GameTable::Options1Click() {
-  state_.SkipNextActivation = true;
   view_.RollHint = "Click here to roll";
   view_.WindowEnabled = false;
 }
 
-void GameTable::About1Click() { state_.SkipNextActivation = true; }
-
-void GameTable::EnableRollFromSetup() { view_.RollEnabled = true; }
+void GameTable::AcceptSetup() {
+  view_.RollEnabled = true;
+  state_.StartPending = true;
+}
 
 void GameTable::ShowPlayerUp(const std::string& caption) { view_.PlayerUpCaption = caption; }
 
@@ -222,7 +217,7 @@ void GameTable::RollKeyPress(char key) {
 void GameTable::RollDice() {
   SetUndoEnabled(false);
   for (int category = Ones; category <= Chance; ++category) view_.Categories[category].Hint = "Roll the dice!";
-  // A roll after the third (Roll enabled by the set-up dialog without a new game) changes no die,
+  // A roll after the third (Roll enabled by the set-up dialog's OK before its game starts) changes no die,
   // and the count stays at its last value rather than climbing without bound.
   const bool beyondLastRoll = state_.RollCount >= RollsPerTurn;
   if (!beyondLastRoll) {
@@ -430,9 +425,13 @@ void GameTable::RedrawTripleSheet() {
 
 void GameTable::ShowGrandTotal() {
   const int player = state_.CurrentPlayer;
-  const auto& totals = state_.ColumnTotal[player];
-  state_.TripleGrandTotal[player] = ToScore(totals[1] + totals[2] + totals[3]);
+  state_.TripleGrandTotal[player] = ToScore(GrandTotalOf(player));
   ShowPlayerUpTotal();
+}
+
+int GameTable::GrandTotalOf(int player) const {
+  const auto& totals = state_.ColumnTotal[player];
+  return totals[1] + totals[2] + totals[3];
 }
 
 // Also at game start and Replay, where the sheets were just cleared: the label would otherwise

@@ -27,9 +27,7 @@ class GameTable {
   void FormActivate();
   void NewGameClick();
   void ReplayClick();
-  void HighScoresClick();
   void Options1Click();
-  void About1Click();
   void RollClick();
   void RollKeyPress(char key);
   void DiceClick(int die);  // Dice1Click..Dice5Click
@@ -56,7 +54,7 @@ class GameTable {
   void UndoClick();
 
   // What other windows do to the main window.
-  void EnableRollFromSetup();                      // the set-up dialog's OK enables Roll
+  void AcceptSetup();                              // the set-up dialog's OK: Roll, and a game at the next activation
   void ShowPlayerUp(const std::string& caption);   // the set-up dialog's OK sets PlayerUp
   void EnableMainWindow();                         // the options dialog's OK and Cancel
 
@@ -98,6 +96,7 @@ class GameTable {
   // What the window shows.
   void RedrawTripleSheet();
   void ShowGrandTotal();
+  int GrandTotalOf(int player) const;
   void ShowPlayerUpTotal();
   void ShowRegularTotal(int player);
   void ShowPlayerMarker(int player);

@@ -437,7 +437,7 @@ kubaro::SetupChoice TKubaroForm::ReadSetupDialog() {
 }
 
 void TKubaroForm::EnableRollFromSetup() {
-  Forward([this] { table_.EnableRollFromSetup(); });
+  Forward([this] { table_.AcceptSetup(); });
 }
 
 void TKubaroForm::GiveFocusFromSetup() {
@@ -463,9 +463,7 @@ void TKubaroForm::NewGameClick() {
 }
 
 void TKubaroForm::HighScoresClick() {
-  if (!hooks_.ShowHighScores) return;
-  Forward([this] { table_.HighScoresClick(); });
-  hooks_.ShowHighScores();
+  if (hooks_.ShowHighScores) hooks_.ShowHighScores();
 }
 
 void TKubaroForm::Options1Click() {
@@ -475,9 +473,7 @@ void TKubaroForm::Options1Click() {
 }
 
 void TKubaroForm::About1Click() {
-  if (!hooks_.ShowAbout) return;
-  Forward([this] { table_.About1Click(); });
-  hooks_.ShowAbout();
+  if (hooks_.ShowAbout) hooks_.ShowAbout();
 }
 
 void TKubaroForm::KubaroDocument1Click() {

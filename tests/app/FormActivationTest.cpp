@@ -106,6 +106,24 @@ TEST_F(FormActivationTest, HidingAFormInTheBackgroundLeavesTheActiveOne) {
   EXPECT_EQ(Runs(0), 1);
 }
 
+// As the Options dialog does with the main window: a click into the disabled form (a window
+// manager activates it all the same) gives the activation straight back.
+TEST_F(FormActivationTest, ADisabledFormHandsTheActivationBack) {
+  ASSERT_TRUE(Activate(Form(0)));
+  ASSERT_TRUE(Activate(Form(1)));
+  Form(0).setEnabled(false);
+  QEvent activation(QEvent::WindowActivate);  // what the window system sends for the click
+  QApplication::sendEvent(&Form(0), &activation);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form(1).isActiveWindow(); }));
+  EXPECT_EQ(Runs(0), 1);
+  EXPECT_EQ(Runs(1), 1) << "it never left the form that disabled the other";
+
+  Form(0).setEnabled(true);
+  Form(1).hide();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form(0).isActiveWindow(); }));
+  EXPECT_EQ(Runs(0), 2);
+}
+
 TEST_F(FormActivationTest, ADestroyedFormIsForgotten) {
   ASSERT_TRUE(Activate(Form(0)));
   ASSERT_TRUE(Activate(Form(1)));

@@ -109,39 +109,61 @@ TEST_F(Flow, CancelLeavesTheGameInProgressAsItWas) {
   EXPECT_EQ(View().PlayerMarker, viewBefore.PlayerMarker);
 }
 
-struct FlagCase {
+struct ActivationCase {
   const char* name;
   std::function<void(GameTable&)> action;
-  friend void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
+  friend void PrintTo(const ActivationCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class FlagSetters : public TableTest, public testing::WithParamInterface<FlagCase> {};
+class ActivationsWithoutOk : public TableTest, public testing::WithParamInterface<ActivationCase> {};
 
-// Coming back to the main window from these starts no game, even with an OK in the set-up dialog.
-TEST_P(FlagSetters, NextActivationStartsNoGame) {
+// The set-up dialog was last closed with OK and still shows another game. Only a new OK starts
+// one: every other way back to the main window, in any number and order, leaves the game as it is.
+TEST_P(ActivationsWithoutOk, StartNoGame) {
   StartGame(GameMode::Regular, 2);
   Turn(AnnPlan[0].first, Ones);
+  view.setup = {4, GameMode::Triple, {"W", "X", "Y", "Z"}, DialogResult::Ok};
   GetParam().action(table);
   const auto sheet = State().ScoreSheet;
-  view.setup = {4, GameMode::Triple, {"W", "X", "Y", "Z"}, DialogResult::Ok};
-  table.FormActivate();
+  const auto grid = View().Grid;
+  table.FormActivate();  // a stray click into the main window first ...
+  table.FormActivate();  // ... then the other window is closed
   EXPECT_EQ(State().PlayerCount, 2);
   EXPECT_EQ(State().Mode, GameMode::Regular);
   EXPECT_EQ(State().ScoreSheet, sheet);
+  EXPECT_EQ(View().Grid, grid);
   EXPECT_TRUE(View().WindowEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, FlagSetters,
-    testing::Values(FlagCase{"TopTen", [](GameTable& t) { t.HighScoresClick(); }},
-                    FlagCase{"About", [](GameTable& t) { t.About1Click(); }},
-                    FlagCase{"Options", [](GameTable& t) {
-                               t.Options1Click();
-                               EXPECT_FALSE(t.View().WindowEnabled);
-                               EXPECT_EQ(t.View().RollHint, "Click here to roll");
-                               t.EnableMainWindow();
-                             }},
-                    FlagCase{"Replay", [](GameTable& t) { t.ReplayClick(); }}),
+INSTANTIATE_TEST_SUITE_P(Commands, ActivationsWithoutOk,
+    testing::Values(ActivationCase{"TopTenOrAbout", [](GameTable&) {}},
+                    ActivationCase{"Options", [](GameTable& t) {
+                                     t.Options1Click();
+                                     EXPECT_FALSE(t.View().WindowEnabled);
+                                     EXPECT_EQ(t.View().RollHint, "Click here to roll");
+                                     t.EnableMainWindow();
+                                   }},
+                    ActivationCase{"NewGameStillOpen", [](GameTable& t) { t.NewGameClick(); }},
+                    ActivationCase{"Replay", [](GameTable& t) { t.ReplayClick(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Flow, OkStartsItsGameAtTheNextActivationOnly) {
+  StartGame(GameMode::Regular, 2);
+  Turn(AnnPlan[0].first, Ones);
+  table.NewGameClick();
+  table.FormActivate();  // a click into the main window while the dialog is open
+  view.setup = {3, GameMode::Triple, {"W", "X", "Y", "Z"}, DialogResult::Ok};
+  table.AcceptSetup();
+  table.FormActivate();
+  EXPECT_EQ(State().PlayerCount, 3);
+  EXPECT_EQ(State().Mode, GameMode::Triple);
+  EXPECT_EQ(State().ScoreSheet, GameState().ScoreSheet);
+
+  Turn(AnnPlan[0].first, Ones);
+  const auto sheet = State().ScoreSheet;
+  table.FormActivate();
+  EXPECT_EQ(State().ScoreSheet, sheet);
+}
 
 TEST_F(Flow, ReplayStartsOverWithTheSamePlayersAndMode) {
   StartGame(GameMode::Triple, 2);
@@ -179,6 +201,23 @@ TEST_F(Flow, TheTripleTotalStartsAtZeroAtEveryGameStartAndReplay) {
       StartGame(GameMode::Triple, 2);
     }
     EXPECT_EQ(View().KubrTotalCaption, "0") << (replay ? "Replay" : "new game");
+  }
+}
+
+TEST_F(Flow, EveryGameStartsWithBlackTitles) {
+  store.options->ToolTip = true;
+  for (const bool replay : {true, false}) {
+    StartGame(GameMode::Regular, 1);
+    Roll({2, 2, 2, 2, 3});
+    ASSERT_TRUE(View().Categories[Twos].Blue);
+    if (replay) {
+      table.ReplayClick();
+    } else {
+      StartGame(GameMode::Regular, 2);
+    }
+    for (int category = Ones; category <= FullHouse; ++category) {
+      EXPECT_FALSE(View().Categories[category].Blue) << (replay ? "Replay " : "new game ") << category;
+    }
   }
 }
 

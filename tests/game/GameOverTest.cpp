@@ -29,7 +29,6 @@ class GameOver : public TableTest {
     EXPECT_EQ(State().CurrentPlayer, 1);
     EXPECT_EQ(View().PlayerMarker, (OneBased<bool, MaxPlayers>{false, true, false, false, false}));
     EXPECT_EQ(State().RollCount, 3);
-    EXPECT_TRUE(State().SkipNextActivation);
   }
 
   // Regular: Ann scores her plan with two five-of-a-kinds on the way (50 + 100); Bob scores his throw.
@@ -119,7 +118,6 @@ TEST_F(GameOver, AFailingTopTenEntryLeavesTheLaterGameOverStepsUndone) {
 
   EXPECT_TRUE(table.IsGameOver());
   EXPECT_EQ(view.gameOvers, 1);
-  EXPECT_TRUE(State().SkipNextActivation);
   EXPECT_TRUE(View().ReplayEnabled);
   EXPECT_FALSE(View().RollEnabled);
   EXPECT_EQ(State().RollCount, 0);  // not set to 3
@@ -142,17 +140,22 @@ TEST_F(GameOver, TriplePauseShowsTheMessageThenThePlayerWhoIsUp) {
   StartGame(GameMode::Triple, 2);
   Turn(BobDice, Fours);  // Ann scores nothing: X in column 1
   std::string shownDuringPause;
-  view.onPause = [&] { shownDuringPause = Cell(0, 3); };
+  std::string totalDuringPause;
+  view.onPause = [&] {
+    shownDuringPause = Cell(0, 3);
+    totalDuringPause = View().KubrTotalCaption;
+  };
   Turn({4, 4, 4, 1, 2}, Fours);  // Bob scores 12
   EXPECT_EQ(view.pauses, 2);
   EXPECT_EQ(shownDuringPause, "12");  // the message comes while Bob's sheet is shown
+  EXPECT_EQ(totalDuringPause, "12");  // with Bob's new total
+  EXPECT_EQ(View().KubrTotalCaption, "0");  // then Ann's
   EXPECT_EQ(Cell(0, 3), "X");        // afterwards the grid shows Ann, who is up
   EXPECT_EQ(Cell(0, 14), "0");
   EXPECT_EQ(State().CurrentPlayer, 1);
 
   // Without the pause the grid keeps the sheet of the player who scored.
   store.options->TriplePause = false;
-  table.HighScoresClick();
   table.FormActivate();
   Turn({6, 6, 6, 1, 2}, Sixes);
   EXPECT_EQ(view.pauses, 2);

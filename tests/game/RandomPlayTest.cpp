@@ -110,7 +110,7 @@ class RandomRun {
     view.setup.Mode = Coin(0.5) ? GameMode::Triple : GameMode::Regular;
     for (auto& name : view.setup.Names) name = "P" + std::to_string(Pick(0, 99));
     view.setup.Result = ok ? DialogResult::Ok : DialogResult::Cancel;
-    if (ok) table.EnableRollFromSetup();
+    if (ok) table.AcceptSetup();
     table.FormActivate();
     if (ok) table.ShowPlayerUp(view.setup.Names[0]);
     started = started || ok;
@@ -136,14 +136,13 @@ class RandomRun {
         {"Replay", 0.1, [this] { table.ReplayClick(); }},
         {"New Game, OK", 0.1, [this] { NewGame(true); }},
         {"New Game, Cancel", 0.2, [this] { NewGame(false); }},
-        {"Top Ten", 0.3, [this] { table.HighScoresClick(); table.FormActivate(); }},
+        {"Top Ten or About", 0.5, [this] { table.FormActivate(); }},
         {"Options", 0.3, [this] {
            table.Options1Click();
            RandomOptions();
            table.EnableMainWindow();
            table.FormActivate();
          }},
-        {"About", 0.2, [this] { table.About1Click(); table.FormActivate(); }},
     };
   }
 

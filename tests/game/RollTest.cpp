@@ -28,6 +28,7 @@ TEST(RollOrder, DrawsThePauseThenTheTumblingDiceInNumberOrder) {
   table.FormCreate();
   view.setup = {1, GameMode::Regular, {"Ann", "", "", ""}, DialogResult::Ok};
   table.NewGameClick();
+  table.AcceptSetup();
   table.FormActivate();
 
   const std::vector<std::vector<int>> tumbling = {{1, 2, 3, 4, 5}, {2, 3, 4, 5}, {2, 3, 4, 5}, {3, 4, 5}, {3, 4, 5},
@@ -76,7 +77,6 @@ TEST_F(Rolling, HeldDiceKeepTheirFacesAndTheRollStillCounts) {
 
 TEST_F(Rolling, LampsRollButtonSpaceBarAndSound) {
   store.options = OptionValues{"roll.wav", "", "", true, false, false};
-  table.HighScoresClick();
   table.FormActivate();
   ExpectLamps(true, true, true);
 
@@ -130,11 +130,8 @@ TEST_F(Rolling, ARollPastTheThirdChangesNothing) {
   Roll({1, 2, 3, 4, 5});
   Roll({1, 2, 3, 4, 5});
   Roll({2, 2, 3, 4, 5});
-  // New Game, then the Top Ten window, then OK: Roll is enabled but no game starts.
-  table.NewGameClick();
-  table.HighScoresClick();
-  table.EnableRollFromSetup();
-  table.FormActivate();
+  // The set-up dialog's OK enables Roll before the activation that starts its game.
+  table.AcceptSetup();
   ASSERT_TRUE(View().RollEnabled);
 
   table.RollClick();  // the scripted source is empty: a draw would fail the test

@@ -36,7 +36,7 @@ class TableTest : public testing::Test {
   void StartGame(GameMode mode, int players) {
     view.setup = {players, mode, {"Ann", "Bob", "Cy", "Di"}, DialogResult::Ok};
     table.NewGameClick();
-    table.EnableRollFromSetup();
+    table.AcceptSetup();
     table.FormActivate();
     table.ShowPlayerUp(view.setup.Names[0]);
   }

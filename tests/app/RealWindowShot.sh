@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X screen, waits for its main window and saves a picture of
-# the screen. Skipped (77) where the X tools are missing.
+# the screen.
 # Usage: RealWindowShot.sh PROGRAM PLAY_FOLDER OUTPUT.png
 set -euo pipefail
 program=$1 play=$2 shot=$3
 for tool in xvfb-run xwininfo import; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
+  command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool (scripts/setup installs it)"; exit 1; }
 done
 if [ "${KUBARO_SHOT_ON_SCREEN:-}" != 1 ]; then
   exec env KUBARO_SHOT_ON_SCREEN=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"

@@ -136,6 +136,33 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadStoredScore,
                          testing::Values("abc", "12x", " 5", "5 ", "1.5", "0x10", "-", "+-1", "1e3",
                                          "32768", "-32769", "65536", "99999999999999999999"));
 
+// A stored value is quoted only so far: a text of megabytes made the message box take a minute to lay
+// out. The quote is cut between characters, never inside one.
+TEST(StoredScore, ALongBadValueIsQuotedByItsFirstFortyCharacters) {
+  struct Case {
+    std::string stored;
+    std::string quoted;
+  };
+  const std::string forty = "1234567890abcdefghijklmnopqrstuvwxyzABCD";
+  const std::string thirtyNine = forty.substr(0, 39);
+  const Case cases[] = {
+      {forty, forty},
+      {forty + "E", forty + "\u2026"},
+      {std::string(10'000'000, '7') + "x", std::string(40, '7') + "\u2026"},
+      {thirtyNine + "\u00e9\u00e9", thirtyNine + "\u00e9\u2026"},
+      {thirtyNine + "\u20ac", thirtyNine + "\u20ac"},
+      {thirtyNine + "\U0001F3B2\U0001F3B2", thirtyNine + "\U0001F3B2\u2026"},
+  };
+  for (const Case& each : cases) {
+    try {
+      ParseStoredScore(each.stored);
+      ADD_FAILURE() << "no error for " << each.quoted;
+    } catch (const StoreError& error) {
+      EXPECT_EQ(error.what(), "'" + each.quoted + "' is not a valid integer value");
+    }
+  }
+}
+
 TEST_F(RecordingTest, AScoreStoredWithAnotherTypeStopsTheRecordingWithoutWriting) {
   Store(GameMode::Regular, Table({{50, "A"}}));
   SetStored("Score1", "50");

@@ -27,7 +27,7 @@ using TopTenTable = std::array<TopTenEntry, store::TablePlaces>;
 std::string_view TableKey(GameMode mode);
 
 // A stored score: empty gives 0; anything but a decimal integer that fits 16 bits throws
-// StoreError "'<text>' is not a valid integer value".
+// StoreError "'<text>' is not a valid integer value", quoting the text's first 40 characters.
 std::int16_t ParseStoredScore(const std::string& text);
 
 // The ten places of the key that the store has open.

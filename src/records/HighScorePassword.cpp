@@ -129,10 +129,13 @@ std::string HashHighScorePassword(std::string_view password, int iterations) {
          "$" + Base64Encode(*hash);
 }
 
-void StoreHighScorePassword(const std::filesystem::path& storeFile, std::string_view newPassword) {
+SaveFailure StoreHighScorePassword(const std::filesystem::path& storeFile,
+                                   std::string_view newPassword) {
   const auto value = newPassword.empty() ? std::string() : HashHighScorePassword(newPassword);
   SettingsStore settings(storeFile);
-  if (settings.Open(store::RegularTableKey)) settings.WriteText(store::Password, value);
+  if (!settings.Open(store::RegularTableKey)) return settings.LastError();
+  settings.WriteText(store::Password, value);
+  return std::nullopt;
 }
 
 }  // namespace kubaro

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/SettingsStore.h"
+
 // The password that guards the Reset of the top-ten tables. It is kept as a salted PBKDF2 hash:
 //   $pbkdf2-sha256$<iterations>$<base64 salt>$<base64 hash>
 // The iteration count travels with each value, so raising it leaves older values valid.
@@ -36,7 +38,9 @@ std::string HashHighScorePassword(std::string_view password,
                                   int iterations = PasswordHashIterations);
 
 // Replaces the stored password: an empty one removes it, any other is stored hashed.
-// Nothing is written when the Regular table's key cannot be opened.
-void StoreHighScorePassword(const std::filesystem::path& storeFile, std::string_view newPassword);
+// Nothing is written when the Regular table's key cannot be opened for writing, and the reason
+// is given; a write that fails after the opening throws StoreError.
+SaveFailure StoreHighScorePassword(const std::filesystem::path& storeFile,
+                                   std::string_view newPassword);
 
 }  // namespace kubaro

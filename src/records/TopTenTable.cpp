@@ -91,23 +91,39 @@ TopTenTable MergeResults(const TopTenTable& stored, const std::vector<PlayerResu
   return table;
 }
 
-void RecordHighScores(const std::filesystem::path& storeFile, GameMode mode,
-                      const std::vector<PlayerResult>& players) {
-  SettingsStore settings(storeFile);
-  if (!settings.Open(TableKey(mode))) return;
-  settings.BeginUpdate();
-  WriteTopTen(settings, MergeResults(ReadTopTen(settings), players));
-  settings.Commit();
+SaveFailure RecordHighScores(const std::filesystem::path& storeFile, GameMode mode,
+                             const std::vector<PlayerResult>& players,
+                             std::chrono::milliseconds busyTimeout) {
+  SettingsStore settings(storeFile, busyTimeout);
+  if (!settings.Open(TableKey(mode))) return settings.LastError();
+  try {
+    settings.BeginUpdate();
+  } catch (const StoreError& error) {
+    return error.what();
+  }
+  const auto table = MergeResults(ReadTopTen(settings), players);
+  try {
+    WriteTopTen(settings, table);
+    settings.Commit();
+  } catch (const StoreError& error) {
+    return error.what();
+  }
+  return std::nullopt;
 }
 
-void ResetHighScoreTables(const std::filesystem::path& storeFile) {
+SaveFailure ResetHighScoreTables(const std::filesystem::path& storeFile) {
+  SaveFailure failure;
   for (const auto key : {store::RegularTableKey, store::TripleTableKey}) {
     SettingsStore settings(storeFile);
-    if (!settings.Open(key)) continue;
+    if (!settings.Open(key)) {
+      failure = settings.LastError();
+      continue;
+    }
     settings.BeginUpdate();
     WriteTopTen(settings, TopTenTable{});
     settings.Commit();
   }
+  return failure;
 }
 
 }  // namespace kubaro

@@ -132,7 +132,7 @@ class StoredPasswordTest : public testing::Test {
 };
 
 TEST_F(StoredPasswordTest, SetChangeAndRemove) {
-  StoreHighScorePassword(file, "First pass");
+  EXPECT_EQ(StoreHighScorePassword(file, "First pass"), std::nullopt);
   const auto first = Stored();
   EXPECT_EQ(first.rfind(
                 std::string(PasswordHashMarker) + std::to_string(PasswordHashIterations) + "$", 0),
@@ -179,7 +179,7 @@ TEST_F(StoredPasswordTest, AClearValueOfAnEarlierVersionIsReplacedByTheHashedFor
 
 TEST_F(StoredPasswordTest, NothingIsWrittenWhenTheKeyCannotBeOpened) {
   WriteBytes(folder / "blocker", {'x'});
-  EXPECT_NO_THROW(StoreHighScorePassword(folder / "blocker" / "settings.sqlite", "pw"));
+  EXPECT_EQ(StoreHighScorePassword(folder / "blocker" / "settings.sqlite", "pw"), "Not a directory");
   EXPECT_FALSE(std::filesystem::exists(folder / "blocker" / "settings.sqlite"));
 }
 

@@ -94,8 +94,8 @@ class RecordingTest : public testing::Test {
 };
 
 TEST_F(RecordingTest, AGameEntersOnlyTheTableOfItsModeAsText) {
-  RecordHighScores(file, GameMode::Triple, {{"Ann", 612}, {"Bob", 0}});
-  RecordHighScores(file, GameMode::Regular, {{"Cid", 215}});
+  EXPECT_EQ(RecordHighScores(file, GameMode::Triple, {{"Ann", 612}, {"Bob", 0}}), std::nullopt);
+  EXPECT_EQ(RecordHighScores(file, GameMode::Regular, {{"Cid", 215}}), std::nullopt);
 
   EXPECT_EQ(Stored(GameMode::Triple), Table({{612, "Ann"}}));
   EXPECT_EQ(Stored(GameMode::Regular), Table({{215, "Cid"}}));
@@ -172,11 +172,11 @@ TEST_F(RecordingTest, AScoreStoredWithAnotherTypeStopsTheRecordingWithoutWriting
   EXPECT_EQ(RawDatabase(file).AllValues(), before);
 }
 
-TEST_F(RecordingTest, AStoreThatCannotBeOpenedRecordsNothing) {
+TEST_F(RecordingTest, AStoreThatCannotBeOpenedRecordsNothingAndSaysWhy) {
   WriteBytes(folder / "blocker", {'x'});
   const auto unreachable = folder / "blocker" / "settings.sqlite";
-  EXPECT_NO_THROW(RecordHighScores(unreachable, GameMode::Regular, {{"P1", 60}}));
-  EXPECT_NO_THROW(ResetHighScoreTables(unreachable));
+  EXPECT_EQ(RecordHighScores(unreachable, GameMode::Regular, {{"P1", 60}}), "Not a directory");
+  EXPECT_EQ(ResetHighScoreTables(unreachable), "Not a directory");
 }
 
 TEST_F(RecordingTest, ResetWritesEmptyPlacesToBothTablesAndKeepsThePassword) {
@@ -188,7 +188,7 @@ TEST_F(RecordingTest, ResetWritesEmptyPlacesToBothTablesAndKeepsThePassword) {
     settings.WriteText(store::Password, "secret");
   }
 
-  ResetHighScoreTables(file);
+  EXPECT_EQ(ResetHighScoreTables(file), std::nullopt);
 
   EXPECT_EQ(Stored(GameMode::Regular), TopTenTable{});
   EXPECT_EQ(Stored(GameMode::Triple), TopTenTable{});

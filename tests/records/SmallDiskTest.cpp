@@ -1,0 +1,146 @@
+// The store on a disk that is full or nearly so, or read-only: a tmpfs of its
+// own that small_disk.sh mounts in a private mount namespace and names in KUBARO_SMALL_DISK.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "records/SettingsStore.h"
+#include "records/StoreNames.h"
+#include "records/StoreTableStore.h"
+#include "records/TempFolder.h"
+#include "records/TopTenTable.h"
+
+namespace kubaro {
+namespace {
+
+constexpr std::size_t Page = 4096;
+
+std::filesystem::path SmallDisk() {
+  const char* folder = std::getenv("KUBARO_SMALL_DISK");
+  return folder != nullptr ? folder : "";
+}
+
+class SmallDiskTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(disk.empty()) << "run through small_disk.sh, which mounts the small disk";
+    Clear();
+  }
+  void TearDown() override {
+    if (!disk.empty()) Remount(0);
+    Clear();
+  }
+
+  void Clear() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(disk, error)) {
+      std::filesystem::remove_all(entry.path(), error);
+    }
+    std::filesystem::create_directories(work, error);
+  }
+
+  // A store with both tables, a password and the sound on, made while there is room.
+  void Seed() {
+    SettingsStore settings(store);
+    ASSERT_TRUE(settings.Open(store::RegularTableKey));
+    WriteTopTen(settings, Higher());
+    settings.WriteText(store::Password, "secret");
+    ASSERT_TRUE(settings.Open(store::TripleTableKey));
+    WriteTopTen(settings, Higher());
+    ASSERT_TRUE(settings.Open(store::OptionsKey));
+    settings.WriteText(store::Sound, "1");
+    settings.WriteText(store::DiceRollSound, "/sounds/roll.wav");
+  }
+
+  static TopTenTable Higher() { return TopTenTable{TopTenEntry{900, "Best"}, {800, "Second"}}; }
+
+  TopTenTable Stored(std::string_view key) {
+    SettingsStore settings(store);
+    EXPECT_TRUE(settings.Open(key, StoreAccess::Read)) << settings.LastError();
+    return ReadTopTen(settings);
+  }
+  std::string StoredPassword() {
+    SettingsStore settings(store);
+    EXPECT_TRUE(settings.Open(store::RegularTableKey, StoreAccess::Read)) << settings.LastError();
+    return settings.ReadText(store::Password);
+  }
+
+  // Fills the disk up to `room` bytes.
+  void Fill(std::size_t room) {
+    const int out = ::open((disk / "filler").c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+    ASSERT_GE(out, 0) << std::strerror(errno);
+    const std::vector<char> block(Page, 'f');
+    off_t size = 0;
+    for (ssize_t wrote = 0; (wrote = ::write(out, block.data(), block.size())) > 0;) size += wrote;
+    const int full = errno;
+    ASSERT_EQ(::ftruncate(out, std::max<off_t>(0, size - static_cast<off_t>(room))), 0);
+    ::close(out);
+    ASSERT_EQ(full, ENOSPC) << "the disk did not fill";
+  }
+  void Free() { std::filesystem::remove(disk / "filler"); }
+
+  void Remount(unsigned long readOnly) {
+    ASSERT_EQ(::mount("kubaro-small-disk", disk.c_str(), "tmpfs", MS_REMOUNT | readOnly, nullptr), 0)
+        << std::strerror(errno);
+  }
+
+  std::filesystem::path disk = SmallDisk();
+  std::filesystem::path work = disk / "work";
+  std::filesystem::path store = disk / "store" / "settings.sqlite";
+};
+
+// A store that cannot be written still gives every value it holds, and a finished game that cannot
+// be entered is reported with the reason; nothing is written.
+TEST_F(SmallDiskTest, AFullOrReadOnlyDiskStillReadsAndReportsTheGameItCannotSave) {
+  struct Case {
+    const char* What;
+    std::function<void()> Make;
+    std::function<void()> Undo;
+    std::string Reason;
+  };
+  const Case cases[] = {
+      {"full", [&] { Fill(0); }, [&] { Free(); }, "database or disk is full"},
+      {"read-only", [&] { Remount(MS_RDONLY); }, [&] { Remount(0); },
+       "attempt to write a readonly database"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    Clear();
+    Seed();
+    each.Make();
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+    StoreTableStore tableStore(store, work, [&](const std::string& m) { messages.push_back(m); },
+                               [&](const std::string& e) { errors.push_back(e); });
+
+    EXPECT_EQ(tableStore.ReadSoundSwitch(), true);
+    const auto options = tableStore.ReadOptions();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->DiceRollSound, "/sounds/roll.wav");
+    EXPECT_EQ(Stored(store::RegularTableKey), Higher());
+    EXPECT_EQ(Stored(store::TripleTableKey), Higher());
+    EXPECT_EQ(StoredPassword(), "secret");
+
+    tableStore.RecordHighScores(GameMode::Regular, {{"Ann", 950}});
+    EXPECT_EQ(errors, std::vector{std::string(ScoresNotSaved) + each.Reason});
+    EXPECT_TRUE(messages.empty());
+    SettingsStore writer(store);
+    EXPECT_FALSE(writer.Open(store::PrevNamesKey));
+    EXPECT_EQ(writer.LastError(), each.Reason);
+
+    each.Undo();
+    EXPECT_EQ(Stored(store::RegularTableKey), Higher());
+  }
+}
+
+}  // namespace
+}  // namespace kubaro

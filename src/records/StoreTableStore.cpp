@@ -20,8 +20,12 @@ StoreTableStore::StoreTableStore(std::filesystem::path storeFile,
 
 void StoreTableStore::ImportLegacyScoresIfPresent() {
   std::error_code error;
-  if (!std::filesystem::exists(workingDirectory_ / LegacyScoreFileName, error)) return;
-  showMessage_(ImportLegacyScores(workingDirectory_, storeFile_));
+  if (!std::filesystem::exists(workingDirectory_ / LegacyScoreFileName, error) &&
+      !std::filesystem::exists(workingDirectory_ / LegacyAsideFileName, error)) {
+    return;
+  }
+  const auto message = ImportLegacyScores(workingDirectory_, storeFile_);
+  if (message != LegacyFileNotFound) showMessage_(message);
 }
 
 // The options are read at every start, so a store of a newer version is told of here, once.

@@ -28,7 +28,8 @@ class StoreTableStore : public TableStore {
                   MessageSink showMessage, MessageSink showError,
                   std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout);
 
-  // Imports "elite.dat" when it lies in the working directory and shows how that went.
+  // Imports "elite.dat" when it lies in the working directory, or was left aside there by an
+  // import that was cut short, and shows how that went.
   void ImportLegacyScoresIfPresent() override;
   // Both read without the write lock, so a store that cannot be written still gives its values.
   // A value that cannot be read (stored with another type) is reported as an error and reads off.

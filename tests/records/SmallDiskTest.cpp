@@ -1,4 +1,4 @@
-// The store on a disk that is full or nearly so, or read-only: a tmpfs of its
+// The store and the old top ten on a disk that is full or nearly so, or read-only: a tmpfs of its
 // own that small_disk.sh mounts in a private mount namespace and names in KUBARO_SMALL_DISK.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "records/LegacyFiles.h"
+#include "records/LegacyScoreImport.h"
 #include "records/SettingsStore.h"
 #include "records/StoreNames.h"
 #include "records/StoreTableStore.h"
@@ -21,6 +23,13 @@
 
 namespace kubaro {
 namespace {
+
+using testing_support::Bytes;
+using testing_support::LegacyFile;
+using testing_support::ReadBytes;
+using testing_support::TenPlaces;
+using testing_support::TenRecords;
+using testing_support::WriteBytes;
 
 constexpr std::size_t Page = 4096;
 
@@ -96,7 +105,52 @@ class SmallDiskTest : public testing::Test {
   std::filesystem::path disk = SmallDisk();
   std::filesystem::path work = disk / "work";
   std::filesystem::path store = disk / "store" / "settings.sqlite";
+  std::filesystem::path elite = work / "elite.dat";
+  std::filesystem::path aside = work / "elite.dat.import";
 };
+
+// From no room at all to room for everything: each import either takes the whole table and the
+// file, or leaves the table, the file and its bytes as they were and says so; the next start with
+// room imports it. Among these sizes is one where only the commit itself fails.
+TEST_F(SmallDiskTest, TheOldTopTenGoesInWholeOrNotAtAllWhateverRoomIsLeft) {
+  const auto bytes = LegacyFile(TenRecords());
+  bool imported = false;
+  bool commitFailed = false;
+  for (std::size_t room = 0; room <= 24 * Page; room += Page) {
+    Clear();
+    Seed();
+    WriteBytes(elite, bytes);
+    Fill(room);
+    std::vector<std::filesystem::path> moved;
+    LegacyFileSteps steps;
+    steps.Move = [&](const auto& from, const auto& to) {
+      moved.push_back(from);
+      return MoveFile(from, to);
+    };
+
+    const auto message = ImportLegacyScores(work, store, steps);
+
+    Free();
+    SCOPED_TRACE(std::to_string(room / 1024) + " KiB free: " + message);
+    if (message == LegacyImportDone) {
+      imported = true;
+      EXPECT_EQ(Stored(store::RegularTableKey), TenPlaces());
+      EXPECT_FALSE(std::filesystem::exists(elite));
+    } else {
+      EXPECT_EQ(message, LegacyStoreNotWritten);
+      EXPECT_EQ(Stored(store::RegularTableKey), Higher());
+      EXPECT_EQ(ReadBytes(elite), bytes);
+      commitFailed = commitFailed || moved == std::vector{elite, aside};
+      EXPECT_EQ(ImportLegacyScores(work, store), LegacyImportDone) << "at the next start";
+      EXPECT_EQ(Stored(store::RegularTableKey), TenPlaces());
+    }
+    EXPECT_FALSE(std::filesystem::exists(aside));
+    EXPECT_EQ(Stored(store::TripleTableKey), Higher());
+    EXPECT_EQ(StoredPassword(), "secret");
+  }
+  EXPECT_TRUE(imported) << "no size left room for the import";
+  EXPECT_TRUE(commitFailed) << "no size made the commit itself fail";
+}
 
 // A store that cannot be written still gives every value it holds, and a finished game that cannot
 // be entered is reported with the reason; nothing is written.

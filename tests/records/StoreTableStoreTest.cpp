@@ -200,6 +200,7 @@ TEST_F(StoreTableStoreTest, ANewerStoreIsToldOfOnceReadAndNeverWritten) {
   WriteOption(store::Sound, "1");
   WriteOption(store::TriplePause, "1");
   RawDatabase(file).Execute("PRAGMA user_version = 2; UPDATE format SET oldest_writer = 2");
+  WriteBytes(folder / "elite.dat", {});
   const auto before = testing_support::ReadBytes(file);
 
   tableStore.ImportLegacyScoresIfPresent();
@@ -211,7 +212,7 @@ TEST_F(StoreTableStoreTest, ANewerStoreIsToldOfOnceReadAndNeverWritten) {
 
   ASSERT_TRUE(options);
   EXPECT_TRUE(options->TriplePause);
-  EXPECT_THAT(messages, ElementsAre(std::string(NewerStoreNotice)));
+  EXPECT_THAT(messages, ElementsAre(std::string(LegacyFileHeldNoScores), std::string(NewerStoreNotice)));
   const auto notSaved = std::string(ScoresNotSaved) + std::string(NewerStoreFormat);
   EXPECT_THAT(errors, ElementsAre(notSaved, notSaved));
   EXPECT_EQ(testing_support::ReadBytes(file), before);

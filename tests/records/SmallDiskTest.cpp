@@ -178,8 +178,7 @@ TEST_F(SmallDiskTest, AFullOrReadOnlyDiskStillReadsAndReportsTheGameItCannotSave
 
     EXPECT_EQ(tableStore.ReadSoundSwitch(), true);
     const auto options = tableStore.ReadOptions();
-    ASSERT_TRUE(options);
-    EXPECT_EQ(options->DiceRollSound, "/sounds/roll.wav");
+    EXPECT_EQ(options ? options->DiceRollSound : "(no options)", "/sounds/roll.wav");
     EXPECT_EQ(Stored(store::RegularTableKey), Higher());
     EXPECT_EQ(Stored(store::TripleTableKey), Higher());
     EXPECT_EQ(StoredPassword(), "secret");

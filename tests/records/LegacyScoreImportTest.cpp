@@ -220,9 +220,12 @@ class DiskFullAfterTheMove {
  public:
   DiskFullAfterTheMove() {
     getrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of ending the test
+    savedSignal_ = signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of ending the test
   }
-  ~DiskFullAfterTheMove() { setrlimit(RLIMIT_FSIZE, &saved_); }
+  ~DiskFullAfterTheMove() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, savedSignal_);
+  }
   DiskFullAfterTheMove(const DiskFullAfterTheMove&) = delete;
   DiskFullAfterTheMove& operator=(const DiskFullAfterTheMove&) = delete;
 
@@ -237,6 +240,7 @@ class DiskFullAfterTheMove {
 
  private:
   rlimit saved_{};
+  void (*savedSignal_)(int) = SIG_DFL;
 };
 
 TEST_F(LegacyImportTest, AFailedCommitRenamesTheFileBackWhole) {

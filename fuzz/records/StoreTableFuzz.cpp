@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto valuesBefore = database.AllValues();
   bool recorded = true;
   try {
-    kubaro::RecordHighScores(file, mode, players);
+    if (kubaro::RecordHighScores(file, mode, players)) __builtin_trap();  // the store takes writes here
   } catch (const StoreError&) {
     recorded = false;
   }

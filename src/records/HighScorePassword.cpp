@@ -22,10 +22,14 @@ using Bytes = std::vector<unsigned char>;
 constexpr std::size_t MaxEncodedLength = 256;
 
 struct HashedPassword {
-  int Iterations = 0;
+  long Iterations = 0;
   Bytes Salt;
   Bytes Hash;
 };
+
+// The count of a value written by a later version may be far beyond what this one checks; any
+// count that is digits only is kept (saturated) so that it is told apart from a damaged one.
+constexpr long UncheckableIterations = std::numeric_limits<long>::max();
 
 std::string Base64Encode(const Bytes& bytes) {
   std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
@@ -50,14 +54,13 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
   return bytes;
 }
 
-std::optional<int> ParseIterations(std::string_view text) {
+std::optional<long> ParseIterations(std::string_view text) {
   long iterations = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), iterations);
-  if (error != std::errc() || end != text.data() + text.size() || iterations < 1 ||
-      iterations > MaxPasswordHashIterations) {
-    return std::nullopt;
-  }
-  return static_cast<int>(iterations);
+  if (end != text.data() + text.size() || text.starts_with('-')) return std::nullopt;
+  if (error == std::errc::result_out_of_range) return UncheckableIterations;
+  if (error != std::errc() || iterations < 1) return std::nullopt;
+  return iterations;
 }
 
 // "<iterations>$<salt>$<hash>" after the marker.
@@ -89,24 +92,30 @@ bool SameBytes(const void* a, std::size_t aSize, const void* b, std::size_t bSiz
   return aSize == bSize && CRYPTO_memcmp(a, b, aSize) == 0;
 }
 
-bool VerifyHashed(std::string_view typed, std::string_view fields) {
+PasswordCheck CheckHashed(std::string_view typed, std::string_view fields) {
   const auto stored = ParseHashed(fields);
-  if (!stored) return false;
-  auto derived = Derive(typed, stored->Salt, stored->Iterations);
-  if (!derived) return false;
+  if (!stored) return PasswordCheck::NoMatch;
+  if (stored->Iterations > MaxPasswordHashIterations) return PasswordCheck::CannotCheck;
+  auto derived = Derive(typed, stored->Salt, static_cast<int>(stored->Iterations));
+  if (!derived) return PasswordCheck::NoMatch;
   const bool same =
       SameBytes(derived->data(), derived->size(), stored->Hash.data(), stored->Hash.size());
   OPENSSL_cleanse(derived->data(), derived->size());
-  return same;
+  return same ? PasswordCheck::Match : PasswordCheck::NoMatch;
 }
 
 }  // namespace
 
-bool VerifyHighScorePassword(std::string_view typed, std::string_view stored) {
+PasswordCheck CheckHighScorePassword(std::string_view typed, std::string_view stored) {
   if (stored.starts_with(PasswordHashMarker)) {
-    return VerifyHashed(typed, stored.substr(PasswordHashMarker.size()));
+    return CheckHashed(typed, stored.substr(PasswordHashMarker.size()));
   }
-  return SameBytes(typed.data(), typed.size(), stored.data(), stored.size());
+  return SameBytes(typed.data(), typed.size(), stored.data(), stored.size()) ? PasswordCheck::Match
+                                                                             : PasswordCheck::NoMatch;
+}
+
+bool VerifyHighScorePassword(std::string_view typed, std::string_view stored) {
+  return CheckHighScorePassword(typed, stored) == PasswordCheck::Match;
 }
 
 std::string HashHighScorePassword(std::string_view password, int iterations) {
@@ -120,10 +129,13 @@ std::string HashHighScorePassword(std::string_view password, int iterations) {
          "$" + Base64Encode(*hash);
 }
 
-void StoreHighScorePassword(const std::filesystem::path& storeFile, std::string_view newPassword) {
+SaveFailure StoreHighScorePassword(const std::filesystem::path& storeFile,
+                                   std::string_view newPassword) {
   const auto value = newPassword.empty() ? std::string() : HashHighScorePassword(newPassword);
   SettingsStore settings(storeFile);
-  if (settings.Open(store::RegularTableKey)) settings.WriteText(store::Password, value);
+  if (!settings.Open(store::RegularTableKey)) return settings.LastError();
+  settings.WriteText(store::Password, value);
+  return std::nullopt;
 }
 
 }  // namespace kubaro

@@ -1,5 +1,7 @@
 #include "records/LegacyScoreImport.h"
 
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -61,30 +63,87 @@ std::optional<std::vector<unsigned char>> ReadWholeFile(const std::filesystem::p
   return bytes;
 }
 
-// Puts the old file back when the table could not be committed after all, so the next start tries again.
-void RestoreFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+// A file of the old table's size at most; a larger one is not read into memory.
+std::optional<std::vector<unsigned char>> ReadSmallFile(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error || size > LegacyFileMaxBytes) return std::nullopt;
+  return ReadWholeFile(file);
 }
 
-// The table is written and the file deleted in one transaction that commits only after the
-// deletion, so a failure at either step leaves both as they were.
+// The SHA-256 of the file's bytes, in hexadecimal.
+std::string Digest(const std::vector<unsigned char>& bytes) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int length = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) {
+    return {};
+  }
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned int i = 0; i < length; ++i) {
+    text += Hex[digest[i] >> 4];
+    text += Hex[digest[i] & 0x0F];
+  }
+  return text;
+}
+
+std::string ImportedDigest(const std::filesystem::path& storeFile) {
+  SettingsStore settings(storeFile);
+  if (!settings.Open(store::RegularTableKey, StoreAccess::Read)) return {};
+  try {
+    return settings.ReadText(store::ImportedLegacyFile);
+  } catch (const StoreError&) {
+    return {};
+  }
+}
+
+bool HoldsNoScores(const TopTenTable& table) {
+  return std::all_of(table.begin(), table.end(),
+                     [](const TopTenEntry& entry) { return entry == TopTenEntry{}; });
+}
+
+// A file left aside by an import that a crash or a power cut cut short: its table was committed
+// when the store names its digest, and then only the deletion is left to do; otherwise it goes
+// back, unless a new elite.dat has taken its place.
+void RecoverAsideFile(const std::filesystem::path& workingDirectory,
+                      const std::filesystem::path& storeFile, const LegacyFileSteps& steps) {
+  const auto aside = workingDirectory / LegacyAsideFileName;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(aside, error)) return;
+  const auto bytes = ReadSmallFile(aside);
+  const auto imported = ImportedDigest(storeFile);
+  if (bytes && !imported.empty() && Digest(*bytes) == imported) {
+    steps.Remove(aside);
+    return;
+  }
+  steps.Move(aside, workingDirectory / LegacyScoreFileName);
+}
+
+// The table and the file's digest are written in one transaction, and the file is renamed aside
+// before the commit: no step needs disk space for the file, and a failed commit leaves both as
+// they were once the file is renamed back. The file is deleted only after the commit.
 std::string SaveAndRemove(const std::filesystem::path& storeFile, const TopTenTable& table,
-                          const std::filesystem::path& file, const std::vector<unsigned char>& bytes,
-                          const FileRemover& removeFile) {
+                          const std::filesystem::path& file, const std::string& digest,
+                          const LegacyFileSteps& steps) {
   SettingsStore settings(storeFile);
   if (!settings.Open(store::RegularTableKey)) return std::string(LegacyStoreNotWritten);
-  bool removed = false;
   try {
     settings.BeginUpdate();
     WriteTopTen(settings, table);
-    if (!removeFile(file)) return std::string(LegacyFileNotDeleted);
-    removed = true;
-    settings.Commit();
+    settings.WriteText(store::ImportedLegacyFile, digest);
   } catch (const StoreError&) {
-    if (removed) RestoreFile(file, bytes);
     return std::string(LegacyStoreNotWritten);
   }
+  const auto aside = file.parent_path() / LegacyAsideFileName;
+  if (!steps.Move(file, aside)) return std::string(LegacyFileNotDeleted);
+  try {
+    settings.Commit();
+  } catch (const StoreError&) {
+    settings.Close();
+    return std::string(steps.Move(aside, file) ? LegacyStoreNotWritten : LegacyFileLeftAside);
+  }
+  // One that stays is deleted at the next start: the store has its digest.
+  steps.Remove(aside);
   return std::string(LegacyImportDone);
 }
 
@@ -107,6 +166,15 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   return text;
 }
 
+bool MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code error;
+  if (std::filesystem::symlink_status(to, error).type() != std::filesystem::file_type::not_found) {
+    return false;
+  }
+  std::filesystem::rename(from, to, error);
+  return !error;
+}
+
 bool RemoveFile(const std::filesystem::path& file) {
   std::error_code error;
   return std::filesystem::remove(file, error);
@@ -114,7 +182,8 @@ bool RemoveFile(const std::filesystem::path& file) {
 
 std::string ImportLegacyScores(const std::filesystem::path& workingDirectory,
                                const std::filesystem::path& storeFile,
-                               const FileRemover& removeFile) {
+                               const LegacyFileSteps& steps) {
+  RecoverAsideFile(workingDirectory, storeFile, steps);
   const auto file = workingDirectory / LegacyScoreFileName;
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return std::string(LegacyFileNotFound);
@@ -124,7 +193,10 @@ std::string ImportLegacyScores(const std::filesystem::path& workingDirectory,
   if (!bytes) return std::string(LegacyFileAccessDenied);
   const auto table = ReadLegacyScores(*bytes);
   if (!table) return std::string(LegacyReadBeyondEnd);
-  return SaveAndRemove(storeFile, *table, file, *bytes, removeFile);
+  if (HoldsNoScores(*table)) {
+    return std::string(steps.Remove(file) ? LegacyFileHeldNoScores : LegacyEmptyFileNotRemoved);
+  }
+  return SaveAndRemove(storeFile, *table, file, Digest(*bytes), steps);
 }
 
 }  // namespace kubaro

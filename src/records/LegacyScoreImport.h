@@ -17,6 +17,8 @@
 namespace kubaro {
 
 inline constexpr std::string_view LegacyScoreFileName = "elite.dat";
+// Where the import moves the file while it commits the table.
+inline constexpr std::string_view LegacyAsideFileName = "elite.dat.import";
 inline constexpr std::size_t LegacyRecordBytes = 24;
 inline constexpr std::size_t LegacyNameBytes = 21;
 
@@ -32,8 +34,14 @@ inline constexpr std::string_view LegacyFileNotDeleted =
     "elite.dat could not be deleted, so its top ten was not imported.";
 inline constexpr std::string_view LegacyFileTooLarge =
     "elite.dat is too large to be an old top ten; it was kept as it is.";
-// The old program wrote 264 bytes. The import holds the whole file until the table is committed,
-// to put it back if the commit fails, so a larger file is not taken for one.
+inline constexpr std::string_view LegacyFileHeldNoScores = "elite.dat held no scores; it was removed.";
+inline constexpr std::string_view LegacyEmptyFileNotRemoved =
+    "elite.dat held no scores, but it could not be removed.";
+inline constexpr std::string_view LegacyFileLeftAside =
+    "The old top ten could not be saved; elite.dat waits as elite.dat.import and will be put back at "
+    "the next start.";
+// The old program wrote 264 bytes. The import reads the whole file into memory, so a larger file
+// is not taken for one.
 inline constexpr std::uintmax_t LegacyFileMaxBytes = 1024 * 1024;
 
 // The ten places in file order. A file that ends after fewer records leaves the later places
@@ -42,15 +50,24 @@ std::optional<TopTenTable> ReadLegacyScores(std::span<const unsigned char> bytes
 
 std::string Windows1252ToUtf8(std::string_view bytes);
 
+// Renames a file within its folder, never over another one; false when it did not move.
+bool MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // Deletes a file; false when it is still there.
-using FileRemover = std::function<bool(const std::filesystem::path&)>;
 bool RemoveFile(const std::filesystem::path& file);
 
+// What the import does to the old file; a test makes one step fail.
+struct LegacyFileSteps {
+  std::function<bool(const std::filesystem::path&, const std::filesystem::path&)> Move = MoveFile;
+  std::function<bool(const std::filesystem::path&)> Remove = RemoveFile;
+};
+
 // Replaces the Regular table with the contents of "elite.dat" in workingDirectory and deletes
-// the file, all or nothing: the table is committed only once the file is gone. Returns the
-// message to show the user.
+// the file, all or nothing, on a full disk too: the file is only renamed aside until the table is
+// committed, and renamed back when the commit fails. A file without scores changes no table and is
+// deleted. A file that an import cut short left aside is put back first, or deleted when its table
+// was committed. Returns the message to show the user.
 std::string ImportLegacyScores(const std::filesystem::path& workingDirectory,
                                const std::filesystem::path& storeFile,
-                               const FileRemover& removeFile = RemoveFile);
+                               const LegacyFileSteps& steps = {});
 
 }  // namespace kubaro

@@ -2,15 +2,26 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include "records/SettingsStore.h"
 
 namespace kubaro {
 
 namespace {
 
-[[noreturn]] void ThrowFrom(sqlite3* db) { throw StoreError(sqlite3_errmsg(db)); }
+[[noreturn]] void ThrowFrom(sqlite3* db) { throw StoreError(ErrorText(db)); }
 
 }  // namespace
+
+// A disk that fills while SQLite sizes the index beside the file reports "disk I/O error"; it is
+// told as the full disk it is.
+std::string ErrorText(sqlite3* db) {
+  if (db != nullptr && (sqlite3_errcode(db) & 0xFF) == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC) {
+    return sqlite3_errstr(SQLITE_FULL);
+  }
+  return sqlite3_errmsg(db);
+}
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
   if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) !=

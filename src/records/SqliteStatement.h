@@ -40,4 +40,7 @@ class SqliteStatement {
 // Runs SQL without parameters (transaction control and pragmas).
 void ExecuteSql(sqlite3* db, const char* sql);
 
+// SQLite's message for the connection's last error.
+std::string ErrorText(sqlite3* db);
+
 }  // namespace kubaro

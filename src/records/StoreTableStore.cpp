@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "records/LegacyScoreImport.h"
-#include "records/SettingsStore.h"
 #include "records/StoreNames.h"
 #include "records/TopTenTable.h"
 
@@ -12,21 +11,36 @@ namespace kubaro {
 
 StoreTableStore::StoreTableStore(std::filesystem::path storeFile,
                                  std::filesystem::path workingDirectory, MessageSink showMessage,
-                                 MessageSink showError)
+                                 MessageSink showError, std::chrono::milliseconds busyTimeout)
     : storeFile_(std::move(storeFile)),
       workingDirectory_(std::move(workingDirectory)),
       showMessage_(std::move(showMessage)),
-      showError_(std::move(showError)) {}
+      showError_(std::move(showError)),
+      busyTimeout_(busyTimeout) {}
 
 void StoreTableStore::ImportLegacyScoresIfPresent() {
   std::error_code error;
-  if (!std::filesystem::exists(workingDirectory_ / LegacyScoreFileName, error)) return;
-  showMessage_(ImportLegacyScores(workingDirectory_, storeFile_));
+  if (!std::filesystem::exists(workingDirectory_ / LegacyScoreFileName, error) &&
+      !std::filesystem::exists(workingDirectory_ / LegacyAsideFileName, error)) {
+    return;
+  }
+  const auto message = ImportLegacyScores(workingDirectory_, storeFile_);
+  if (message != LegacyFileNotFound) showMessage_(message);
+}
+
+// The options are read at every start, so a store of a newer version is told of here, once.
+bool StoreTableStore::OpenOptions(SettingsStore& settings) {
+  if (!settings.Open(store::OptionsKey, StoreAccess::Read)) return false;
+  if (settings.BelongsToNewerVersion() && !toldNewerStore_) {
+    toldNewerStore_ = true;
+    showMessage_(std::string(NewerStoreNotice));
+  }
+  return true;
 }
 
 std::optional<bool> StoreTableStore::ReadSoundSwitch() {
-  SettingsStore settings(storeFile_);
-  if (!settings.Open(store::OptionsKey)) return std::nullopt;
+  SettingsStore settings(storeFile_, busyTimeout_);
+  if (!OpenOptions(settings)) return std::nullopt;
   try {
     return store::ReadsOn(settings.ReadText(store::Sound));
   } catch (const StoreError& error) {
@@ -38,8 +52,8 @@ std::optional<bool> StoreTableStore::ReadSoundSwitch() {
 }
 
 std::optional<OptionValues> StoreTableStore::ReadOptions() {
-  SettingsStore settings(storeFile_);
-  if (!settings.Open(store::OptionsKey)) return std::nullopt;
+  SettingsStore settings(storeFile_, busyTimeout_);
+  if (!OpenOptions(settings)) return std::nullopt;
   OptionValues options;
   options.DiceRollSound = settings.ReadText(store::DiceRollSound);
   options.KubaroSound = settings.ReadText(store::KubaroSound);
@@ -50,8 +64,12 @@ std::optional<OptionValues> StoreTableStore::ReadOptions() {
   return options;
 }
 
+// A store that cannot take the game is reported, not thrown: the game is over either way, and its
+// last steps still run. A stored score that cannot be read throws, as TableStore says.
 void StoreTableStore::RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) {
-  kubaro::RecordHighScores(storeFile_, mode, players);
+  if (const auto failure = kubaro::RecordHighScores(storeFile_, mode, players, busyTimeout_)) {
+    showError_(std::string(ScoresNotSaved) + *failure);
+  }
 }
 
 }  // namespace kubaro

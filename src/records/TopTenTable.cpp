@@ -14,6 +14,23 @@ bool IsDecimalInteger(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A message quotes at most this many characters of a stored value: laying out a box that quoted a
+// text of megabytes took a minute.
+constexpr std::size_t QuotedCharacters = 40;
+
+bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The first characters of a stored text, cut between two UTF-8 sequences, and "…" when cut.
+std::string QuoteBeginning(std::string_view text) {
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (IsUtf8Continuation(text[at])) continue;
+    if (characters == QuotedCharacters) return std::string(text.substr(0, at)) + "\u2026";
+    ++characters;
+  }
+  return std::string(text);
+}
+
 std::vector<TopTenEntry> MergeList(const TopTenTable& stored,
                                    const std::vector<PlayerResult>& players) {
   std::vector<TopTenEntry> list(stored.begin(), stored.end());
@@ -45,7 +62,7 @@ std::int16_t ParseStoredScore(const std::string& text) {
     // Only a value outside the 16-bit range fails here: the digits were checked above.
     if (std::from_chars(first, last, score).ec == std::errc()) return score;
   }
-  throw StoreError("'" + text + "' is not a valid integer value");
+  throw StoreError("'" + QuoteBeginning(text) + "' is not a valid integer value");
 }
 
 TopTenTable ReadTopTen(SettingsStore& settings) {
@@ -74,23 +91,39 @@ TopTenTable MergeResults(const TopTenTable& stored, const std::vector<PlayerResu
   return table;
 }
 
-void RecordHighScores(const std::filesystem::path& storeFile, GameMode mode,
-                      const std::vector<PlayerResult>& players) {
-  SettingsStore settings(storeFile);
-  if (!settings.Open(TableKey(mode))) return;
-  settings.BeginUpdate();
-  WriteTopTen(settings, MergeResults(ReadTopTen(settings), players));
-  settings.Commit();
+SaveFailure RecordHighScores(const std::filesystem::path& storeFile, GameMode mode,
+                             const std::vector<PlayerResult>& players,
+                             std::chrono::milliseconds busyTimeout) {
+  SettingsStore settings(storeFile, busyTimeout);
+  if (!settings.Open(TableKey(mode))) return settings.LastError();
+  try {
+    settings.BeginUpdate();
+  } catch (const StoreError& error) {
+    return error.what();
+  }
+  const auto table = MergeResults(ReadTopTen(settings), players);
+  try {
+    WriteTopTen(settings, table);
+    settings.Commit();
+  } catch (const StoreError& error) {
+    return error.what();
+  }
+  return std::nullopt;
 }
 
-void ResetHighScoreTables(const std::filesystem::path& storeFile) {
+SaveFailure ResetHighScoreTables(const std::filesystem::path& storeFile) {
+  SaveFailure failure;
   for (const auto key : {store::RegularTableKey, store::TripleTableKey}) {
     SettingsStore settings(storeFile);
-    if (!settings.Open(key)) continue;
+    if (!settings.Open(key)) {
+      failure = settings.LastError();
+      continue;
+    }
     settings.BeginUpdate();
     WriteTopTen(settings, TopTenTable{});
     settings.Commit();
   }
+  return failure;
 }
 
 }  // namespace kubaro

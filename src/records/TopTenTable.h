@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -27,7 +28,7 @@ using TopTenTable = std::array<TopTenEntry, store::TablePlaces>;
 std::string_view TableKey(GameMode mode);
 
 // A stored score: empty gives 0; anything but a decimal integer that fits 16 bits throws
-// StoreError "'<text>' is not a valid integer value".
+// StoreError "'<text>' is not a valid integer value", quoting the text's first 40 characters.
 std::int16_t ParseStoredScore(const std::string& text);
 
 // The ten places of the key that the store has open.
@@ -40,13 +41,15 @@ void WriteTopTen(SettingsStore& settings, const TopTenTable& table);
 TopTenTable MergeResults(const TopTenTable& stored, const std::vector<PlayerResult>& players);
 
 // Enters a finished game into the table of its mode as one transaction, so that two copies of
-// the game finishing at once both get in. A key that cannot be opened records nothing; a stored
-// score that cannot be read throws StoreError and writes nothing.
-void RecordHighScores(const std::filesystem::path& storeFile, GameMode mode,
-                      const std::vector<PlayerResult>& players);
+// the game finishing at once both get in. A store that cannot be written records nothing and
+// gives the reason; a stored score that cannot be read throws StoreError and writes nothing.
+SaveFailure RecordHighScores(const std::filesystem::path& storeFile, GameMode mode,
+                             const std::vector<PlayerResult>& players,
+                             std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout);
 
-// Writes both tables as ten empty places, each key on its own; a key that cannot be opened is
-// skipped. The password stays.
-void ResetHighScoreTables(const std::filesystem::path& storeFile);
+// Writes both tables as ten empty places, each key on its own; a key that cannot be opened for
+// writing is skipped, and the reason is given. A write that fails after the opening throws
+// StoreError. The password stays.
+SaveFailure ResetHighScoreTables(const std::filesystem::path& storeFile);
 
 }  // namespace kubaro

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "records/SettingsStore.h"
@@ -9,6 +10,13 @@
 #include "records/TempFolder.h"
 
 namespace kubaro {
+
+void PrintTo(PasswordCheck check, std::ostream* out) {
+  *out << (check == PasswordCheck::Match     ? "Match"
+           : check == PasswordCheck::NoMatch ? "NoMatch"
+                                             : "CannotCheck");
+}
+
 namespace {
 
 using testing_support::TempFolder;
@@ -79,6 +87,38 @@ INSTANTIATE_TEST_SUITE_P(
                     "$pbkdf2-sha256$1000$====$====", "$pbkdf2-sha256$1000$QQ=A$QQ=A",
                     "$pbkdf2-sha256$1000$<salt$hash>$<salt$hash>"));
 
+// A sound value whose count is more than this version checks: a count of 50,000,000 froze the
+// program for many seconds at every check. It is never a match, nor taken for no password.
+TEST(HashedValue, ACountBeyondTheBoundCannotBeChecked) {
+  const auto sound = HashHighScorePassword("pw", QuickIterations);
+  const auto fields = sound.substr(sound.find('$', PasswordHashMarker.size()));
+  const auto withCount = [&](const std::string& count) {
+    return std::string(PasswordHashMarker) + count + fields;
+  };
+  for (const std::string& count :
+       {std::to_string(MaxPasswordHashIterations + 1), std::string("50000000"),
+        std::string("999999999999999999999999")}) {
+    for (const char* typed : {"pw", ""}) {
+      EXPECT_EQ(CheckHighScorePassword(typed, withCount(count)), PasswordCheck::CannotCheck)
+          << count << " typed '" << typed << "'";
+      EXPECT_FALSE(VerifyHighScorePassword(typed, withCount(count))) << count;
+    }
+  }
+  EXPECT_EQ(CheckHighScorePassword("pw", sound), PasswordCheck::Match);
+  EXPECT_EQ(CheckHighScorePassword("pv", sound), PasswordCheck::NoMatch);
+  EXPECT_EQ(CheckHighScorePassword("pw", withCount("0")), PasswordCheck::NoMatch) << "damaged";
+}
+
+// Later versions may raise the count up to four times this version's own before older copies
+// stop checking their values.
+TEST(HashedValue, FourTimesTheCountOfThisVersionIsChecked) {
+  const auto sound = HashHighScorePassword("pw", QuickIterations);
+  const auto fields = sound.substr(sound.find('$', PasswordHashMarker.size()));
+  const auto fourTimes =
+      std::string(PasswordHashMarker) + std::to_string(4 * PasswordHashIterations) + fields;
+  EXPECT_EQ(CheckHighScorePassword("pw", fourTimes), PasswordCheck::NoMatch);
+}
+
 class StoredPasswordTest : public testing::Test {
  protected:
   std::string Stored() {
@@ -92,7 +132,7 @@ class StoredPasswordTest : public testing::Test {
 };
 
 TEST_F(StoredPasswordTest, SetChangeAndRemove) {
-  StoreHighScorePassword(file, "First pass");
+  EXPECT_EQ(StoreHighScorePassword(file, "First pass"), std::nullopt);
   const auto first = Stored();
   EXPECT_EQ(first.rfind(
                 std::string(PasswordHashMarker) + std::to_string(PasswordHashIterations) + "$", 0),
@@ -139,7 +179,7 @@ TEST_F(StoredPasswordTest, AClearValueOfAnEarlierVersionIsReplacedByTheHashedFor
 
 TEST_F(StoredPasswordTest, NothingIsWrittenWhenTheKeyCannotBeOpened) {
   WriteBytes(folder / "blocker", {'x'});
-  EXPECT_NO_THROW(StoreHighScorePassword(folder / "blocker" / "settings.sqlite", "pw"));
+  EXPECT_EQ(StoreHighScorePassword(folder / "blocker" / "settings.sqlite", "pw"), "Not a directory");
   EXPECT_FALSE(std::filesystem::exists(folder / "blocker" / "settings.sqlite"));
 }
 

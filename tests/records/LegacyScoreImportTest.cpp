@@ -1,59 +1,30 @@
 #include "records/LegacyScoreImport.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "records/LegacyFiles.h"
 #include "records/RawDatabase.h"
 #include "records/TempFolder.h"
 
 namespace kubaro {
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using testing_support::Bytes;
+using testing_support::LegacyFile;
 using testing_support::RawDatabase;
 using testing_support::ReadBytes;
+using testing_support::Record;
 using testing_support::TempFolder;
+using testing_support::TenPlaces;
+using testing_support::TenRecords;
 using testing_support::WriteBytes;
-
-Bytes Record(std::int16_t score, const std::string& name, int nameLength = -1,
-             unsigned char filler = 0) {
-  Bytes record(LegacyRecordBytes, filler);
-  record[0] = static_cast<unsigned char>(static_cast<std::uint16_t>(score) & 0xFF);
-  record[1] = static_cast<unsigned char>(static_cast<std::uint16_t>(score) >> 8);
-  record[2] = static_cast<unsigned char>(nameLength < 0 ? name.size()
-                                                        : static_cast<std::size_t>(nameLength));
-  std::copy(name.begin(),
-            name.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(name.size(), 21)),
-            record.begin() + 3);
-  return record;
-}
-
-// Record 0 followed by the given records.
-Bytes LegacyFile(const std::vector<Bytes>& records, unsigned char recordZeroFiller = 0) {
-  Bytes bytes(LegacyRecordBytes, recordZeroFiller);
-  for (const auto& record : records) bytes.insert(bytes.end(), record.begin(), record.end());
-  return bytes;
-}
-
-// Ten places in an order no sort would give.
-TopTenEntry Place(int n) {
-  return {static_cast<std::int16_t>(n * 7 % 10 * 10), "P" + std::to_string(n)};
-}
-
-std::vector<Bytes> TenRecords() {
-  std::vector<Bytes> records;
-  for (int n = 1; n <= 10; ++n) records.push_back(Record(Place(n).Score, Place(n).Name));
-  return records;
-}
-
-TopTenTable TenPlaces() {
-  TopTenTable table;
-  for (int n = 1; n <= 10; ++n) table[static_cast<std::size_t>(n - 1)] = Place(n);
-  return table;
-}
 
 TEST(LegacyReader, TakesRecordsOneToTenInFileOrderAndIgnoresTheRest) {
   auto bytes = LegacyFile(TenRecords(), 0xFF);
@@ -125,6 +96,7 @@ class LegacyImportTest : public testing::Test {
   TempFolder folder;
   std::filesystem::path store = folder / "store" / "settings.sqlite";
   std::filesystem::path elite = folder / "elite.dat";
+  std::filesystem::path aside = folder / "elite.dat.import";
 };
 
 TEST_F(LegacyImportTest, ReplacesTheRegularTableAndDeletesTheFile) {
@@ -203,15 +175,153 @@ TEST_F(LegacyImportTest, RollsTheTableBackWhenTheFileCannotBeDeleted) {
   const auto bytes = LegacyFile(TenRecords());
   WriteBytes(elite, bytes);
   int attempts = 0;
-  const auto refuse = [&](const std::filesystem::path& file) {
+  LegacyFileSteps steps;
+  steps.Move = [&](const std::filesystem::path& from, const std::filesystem::path&) {
     ++attempts;
-    EXPECT_EQ(file, elite);
+    EXPECT_EQ(from, elite);
     return false;
   };
 
-  EXPECT_EQ(ImportLegacyScores(folder.Path(), store, refuse), LegacyFileNotDeleted);
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), store, steps), LegacyFileNotDeleted);
   EXPECT_EQ(attempts, 1);
   ExpectNothingChanged(bytes);
+  EXPECT_FALSE(std::filesystem::exists(aside));
+}
+
+// A file that holds no score has nothing to import: it changes no table (the Regular one became
+// ten empty places) and is removed, and the message says it held none.
+TEST_F(LegacyImportTest, AFileWithoutScoresChangesNoTableAndIsRemoved) {
+  const std::vector<std::pair<const char*, Bytes>> cases = {
+      {"empty", Bytes{}},
+      {"record 0 only", LegacyFile({})},
+      {"record 0 of another program", LegacyFile({}, 0xFF)},
+      {"ten empty places", LegacyFile(std::vector<Bytes>(10, Record(0, "")))},
+  };
+  for (const auto& [what, bytes] : cases) {
+    WriteBytes(elite, bytes);
+
+    EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyFileHeldNoScores) << what;
+
+    EXPECT_FALSE(std::filesystem::exists(elite)) << what;
+    EXPECT_EQ(Stored(store::RegularTableKey), Higher()) << what;
+    EXPECT_EQ(Stored(store::TripleTableKey), Higher()) << what;
+  }
+
+  WriteBytes(elite, LegacyFile({}));
+  LegacyFileSteps keep;
+  keep.Remove = [](const std::filesystem::path&) { return false; };
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), store, keep), LegacyEmptyFileNotRemoved);
+  ExpectNothingChanged(LegacyFile({}));
+}
+
+// Writes fail from the moment the old file is renamed aside, as on a disk that fills up then:
+// the commit of the table fails. Putting the file back must not need a write.
+class DiskFullAfterTheMove {
+ public:
+  DiskFullAfterTheMove() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    savedSignal_ = signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of ending the test
+  }
+  ~DiskFullAfterTheMove() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, savedSignal_);
+  }
+  DiskFullAfterTheMove(const DiskFullAfterTheMove&) = delete;
+  DiskFullAfterTheMove& operator=(const DiskFullAfterTheMove&) = delete;
+
+  bool MoveThenFill(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (!MoveFile(from, to)) return false;
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+    return true;
+  }
+  void Free() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
+  void (*savedSignal_)(int) = SIG_DFL;
+};
+
+TEST_F(LegacyImportTest, AFailedCommitRenamesTheFileBackWhole) {
+  const auto bytes = LegacyFile(TenRecords());
+  WriteBytes(elite, bytes);
+  DiskFullAfterTheMove disk;
+  std::vector<std::filesystem::path> moved;
+  LegacyFileSteps steps;
+  steps.Move = [&](const auto& from, const auto& to) {
+    moved.push_back(from);
+    return from == elite ? disk.MoveThenFill(from, to) : MoveFile(from, to);
+  };
+
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), store, steps), LegacyStoreNotWritten);
+
+  disk.Free();
+  EXPECT_EQ(moved, (std::vector{elite, aside})) << "aside before the commit, back after it failed";
+  ExpectNothingChanged(bytes);
+  EXPECT_FALSE(std::filesystem::exists(aside));
+}
+
+// When the file cannot go back either, the message says where it waits, and the next start puts it
+// back and imports it.
+TEST_F(LegacyImportTest, AFileThatCannotGoBackWaitsAsideForTheNextStart) {
+  const auto bytes = LegacyFile(TenRecords());
+  WriteBytes(elite, bytes);
+  DiskFullAfterTheMove disk;
+  LegacyFileSteps steps;
+  steps.Move = [&](const auto& from, const auto& to) {
+    return from == elite && disk.MoveThenFill(from, to);
+  };
+
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), store, steps), LegacyFileLeftAside);
+
+  disk.Free();
+  EXPECT_EQ(Stored(store::RegularTableKey), Higher());
+  EXPECT_FALSE(std::filesystem::exists(elite));
+  EXPECT_EQ(ReadBytes(aside), bytes);
+
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyImportDone);
+  EXPECT_EQ(Stored(store::RegularTableKey), TenPlaces());
+  EXPECT_FALSE(std::filesystem::exists(elite));
+  EXPECT_FALSE(std::filesystem::exists(aside));
+}
+
+// A crash or a power cut after the rename: before the commit the file goes back and is imported;
+// after it the file is only deleted, and a game recorded since keeps its place.
+TEST_F(LegacyImportTest, AFileLeftAsideByACrashIsPutBackOnlyWhenItsTableWasNotCommitted) {
+  const auto bytes = LegacyFile(TenRecords());
+  WriteBytes(aside, bytes);
+
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyImportDone);
+  EXPECT_EQ(Stored(store::RegularTableKey), TenPlaces());
+  EXPECT_FALSE(std::filesystem::exists(aside));
+
+  WriteBytes(elite, bytes);
+  LegacyFileSteps crashBeforeTheDeletion;
+  crashBeforeTheDeletion.Remove = [](const std::filesystem::path&) { return false; };
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), store, crashBeforeTheDeletion), LegacyImportDone);
+  ASSERT_EQ(ReadBytes(aside), bytes);
+  ASSERT_EQ(RecordHighScores(store, GameMode::Regular, {{"Late", 500}}), std::nullopt);
+  const auto withTheGame = Stored(store::RegularTableKey);
+  ASSERT_EQ(withTheGame[0], (TopTenEntry{500, "Late"}));
+
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyFileNotFound);
+  EXPECT_EQ(Stored(store::RegularTableKey), withTheGame);
+  EXPECT_FALSE(std::filesystem::exists(aside));
+  EXPECT_FALSE(std::filesystem::exists(elite));
+}
+
+// An old file put under the aside name while a new elite.dat is there is never written over.
+TEST_F(LegacyImportTest, NeitherFileIsLostWhenBothNamesAreTaken) {
+  const auto older = LegacyFile({Record(111, "Old")});
+  const auto newer = LegacyFile(TenRecords());
+  WriteBytes(aside, older);
+  WriteBytes(elite, newer);
+
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyFileNotDeleted);
+
+  ExpectNothingChanged(newer);
+  EXPECT_EQ(ReadBytes(aside), older);
 }
 
 }  // namespace

@@ -32,7 +32,12 @@ int main(int argc, char** argv) {
   try {
     for (int arg = 3; arg + 1 < argc; arg += 2) {
       const auto score = static_cast<std::int16_t>(std::atoi(argv[arg + 1]));
-      kubaro::RecordHighScores(argv[1], kubaro::GameMode::Regular, {{argv[arg], score}});
+      const auto failure =
+          kubaro::RecordHighScores(argv[1], kubaro::GameMode::Regular, {{argv[arg], score}});
+      if (failure) {
+        std::cerr << *failure << '\n';
+        return 1;
+      }
     }
   } catch (const kubaro::StoreError& error) {
     std::cerr << error.what() << '\n';

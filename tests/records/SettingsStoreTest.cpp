@@ -53,7 +53,42 @@ TEST_F(SettingsStoreTest, OpenCreatesTheKeyAndItsParentsWithoutValues) {
                           "Software\\Hollowmere\\Kubaro\\HighScores\\Regular"));
   EXPECT_TRUE(raw.AllValues().empty());
   EXPECT_EQ(raw.Single("PRAGMA user_version"), std::to_string(SettingsStore::SchemaVersion));
+  EXPECT_EQ(raw.Single("SELECT oldest_writer FROM format"),
+            std::to_string(SettingsStore::OldestWriterVersion));
   EXPECT_EQ(raw.Single("PRAGMA journal_mode"), "wal");
+}
+
+// A reader creates nothing: not the file, not its folder, not the key.
+TEST_F(SettingsStoreTest, AReaderOfAKeyThatIsNotThereReadsEmptyAndCreatesNothing) {
+  SettingsStore settings(folder / "Hollowmere" / "settings.sqlite");
+  ASSERT_TRUE(settings.Open(store::OptionsKey, StoreAccess::Read)) << settings.LastError();
+  EXPECT_EQ(settings.ReadText(store::Sound), "");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Hollowmere"));
+
+  Write(store::OptionsKey, store::Sound, "1");
+  const auto keys = RawDatabase(file).Column("SELECT path FROM keys ORDER BY path");
+  ASSERT_TRUE(settings.Open(store::RegularTableKey, StoreAccess::Read));
+  EXPECT_EQ(settings.ReadText(store::ScoreName(1)), "");
+  EXPECT_EQ(RawDatabase(file).Column("SELECT path FROM keys ORDER BY path"), keys);
+  try {
+    settings.WriteText(store::ScoreName(1), "5");
+    ADD_FAILURE() << "a reader wrote";
+  } catch (const StoreError& error) {
+    EXPECT_STREQ(error.what(), "attempt to write a readonly database");
+  }
+  EXPECT_THROW(settings.BeginUpdate(), StoreError);
+  settings.Close();
+  EXPECT_EQ(Read(store::RegularTableKey, store::ScoreName(1)), "");
+}
+
+// A file SQLite can open but that holds no store of ours reads as one without values.
+TEST_F(SettingsStoreTest, AReaderOfAnEmptyDatabaseReadsEmpty) {
+  WriteBytes(file, {});
+  SettingsStore settings(file);
+  ASSERT_TRUE(settings.Open(store::OptionsKey, StoreAccess::Read)) << settings.LastError();
+  EXPECT_EQ(settings.ReadText(store::Sound), "");
+  settings.Close();
+  EXPECT_EQ(ReadBytes(file), std::vector<unsigned char>{});
 }
 
 TEST_F(SettingsStoreTest, KeyAndValueNamesMatchWithoutRegardToCase) {
@@ -137,9 +172,11 @@ TEST_F(SettingsStoreTest, ADamagedFileCannotBeOpenedAndStaysAsItWas) {
   struct Case {
     const char* What;
     std::function<std::vector<unsigned char>()> Make;
+    const char* Error;
   };
   const Case cases[] = {
-      {"not a database", [] { return std::vector<unsigned char>(4096, 0x5A); }},
+      {"not a database", [] { return std::vector<unsigned char>(4096, 0x5A); },
+       "file is not a database"},
       // The schema and the keys still read, so only a check of the whole file tells; without it
       // every read and write of the options failed with "database disk image is malformed".
       {"a damaged value table",
@@ -151,7 +188,8 @@ TEST_F(SettingsStoreTest, ADamagedFileCannotBeOpenedAndStaysAsItWas) {
          EXPECT_GE(bytes.size(), 4 * pageSize);
          std::fill_n(bytes.begin() + 3 * pageSize, 16, 0xFF);  // the header of page 4, the value table
          return bytes;
-       }},
+       },
+       "database disk image is malformed"},
   };
   for (const Case& each : cases) {
     std::filesystem::remove(file);
@@ -160,8 +198,11 @@ TEST_F(SettingsStoreTest, ADamagedFileCannotBeOpenedAndStaysAsItWas) {
 
     SettingsStore settings(file);
     EXPECT_FALSE(settings.Open(store::OptionsKey)) << each.What;
+    EXPECT_EQ(settings.LastError(), each.Error);
     EXPECT_EQ(settings.ReadText(store::Sound), "") << each.What;
     settings.WriteText(store::Sound, "0");
+    EXPECT_FALSE(settings.Open(store::OptionsKey, StoreAccess::Read)) << each.What;
+    EXPECT_EQ(settings.LastError(), each.Error);
     settings.Close();
     EXPECT_EQ(ReadBytes(file), bytes) << each.What;
   }
@@ -173,6 +214,9 @@ TEST_F(SettingsStoreTest, AStoreWhoseFolderIsAFileCannotBeOpened) {
 
   SettingsStore settings(blocker / "settings.sqlite");
   EXPECT_FALSE(settings.Open(store::OptionsKey));
+  EXPECT_EQ(settings.LastError(), "Not a directory");
+  EXPECT_FALSE(settings.Open(store::OptionsKey, StoreAccess::Read));
+  EXPECT_EQ(settings.LastError(), "Not a directory");
   EXPECT_EQ(ReadBytes(blocker), std::vector<unsigned char>{'x'});
 }
 
@@ -184,9 +228,78 @@ TEST_F(SettingsStoreTest, AStoreLockedTooLongCannotBeOpenedAndKeepsItsValues) {
 
   SettingsStore settings(file, ShortWait);
   EXPECT_FALSE(settings.Open(store::OptionsKey));
+  EXPECT_EQ(settings.LastError(), "database is locked");
   settings.WriteText(store::Sound, "2");
   holder.Execute("ROLLBACK");
   EXPECT_EQ(Read(store::OptionsKey, store::Sound), "1");
+  ASSERT_TRUE(settings.Open(store::OptionsKey));
+  EXPECT_EQ(settings.LastError(), "");
+}
+
+// Another program that holds the store for writing does not keep a reader from the last commit.
+TEST_F(SettingsStoreTest, AReaderReadsTheLastCommitWhileAnotherProgramHoldsTheStore) {
+  Write(store::OptionsKey, store::Sound, "1");
+  RawDatabase holder(file);
+  holder.Execute("BEGIN IMMEDIATE");
+  holder.Execute("UPDATE vals SET data = '0'");
+
+  SettingsStore settings(file, ShortWait);
+  ASSERT_TRUE(settings.Open(store::OptionsKey, StoreAccess::Read)) << settings.LastError();
+  EXPECT_EQ(settings.ReadText(store::Sound), "1");
+  EXPECT_FALSE(settings.BelongsToNewerVersion());
+}
+
+// A newer version records, beside its layout version, the oldest version that may still write the
+// store. This version reads a store it may not write and never changes a byte of it; it writes one
+// whose newer layout only adds to its own.
+TEST_F(SettingsStoreTest, AStoreOfANewerLayoutIsWrittenOnlyWhenItsOldestWriterIsThisVersionOrOlder) {
+  const int next = SettingsStore::SchemaVersion + 1;
+  struct Case {
+    const char* What;
+    std::string Change;
+    bool Writable;
+  };
+  const Case cases[] = {
+      {"a newer oldest writer",
+       "PRAGMA user_version = " + std::to_string(next) +
+           "; UPDATE format SET oldest_writer = " + std::to_string(next),
+       false},
+      {"no oldest writer", "PRAGMA user_version = " + std::to_string(next) + "; DROP TABLE format",
+       false},
+      {"only more tables",
+       "PRAGMA user_version = " + std::to_string(next) + "; CREATE TABLE statistics (game)", true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    std::filesystem::remove(file);
+    Write(store::OptionsKey, store::Sound, "1");
+    RawDatabase(file).Execute(each.Change);
+    const auto bytes = ReadBytes(file);
+
+    SettingsStore settings(file);
+    EXPECT_EQ(settings.Open(store::OptionsKey), each.Writable);
+    EXPECT_EQ(settings.BelongsToNewerVersion(), !each.Writable);
+    EXPECT_EQ(settings.LastError(), each.Writable ? "" : NewerStoreFormat);
+    ASSERT_TRUE(settings.Open(store::OptionsKey, StoreAccess::Read));
+    EXPECT_EQ(settings.ReadText(store::Sound), "1");
+    EXPECT_EQ(settings.BelongsToNewerVersion(), !each.Writable);
+    if (each.Writable) {
+      ASSERT_TRUE(settings.Open(store::OptionsKey));
+      settings.WriteText(store::Sound, "0");
+      settings.Close();
+      EXPECT_EQ(Read(store::OptionsKey, store::Sound), "0");
+      EXPECT_EQ(RawDatabase(file).Single("PRAGMA user_version"), std::to_string(next));
+      continue;
+    }
+    try {
+      settings.WriteText(store::Sound, "0");
+      ADD_FAILURE() << "a newer store was written";
+    } catch (const StoreError& error) {
+      EXPECT_EQ(error.what(), NewerStoreFormat);
+    }
+    settings.Close();
+    EXPECT_EQ(ReadBytes(file), bytes);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,8 @@ using testing_support::RawDatabase;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
+constexpr std::chrono::milliseconds ShortWait{50};
+
 class StoreTableStoreTest : public testing::Test {
  protected:
   void WriteOption(std::string_view name, std::string_view text) {
@@ -38,7 +43,8 @@ class StoreTableStoreTest : public testing::Test {
                              [this](const std::string& e) { errors.push_back(e); }};
 };
 
-TEST_F(StoreTableStoreTest, AFreshStoreGetsAnEmptyOptionsKeyAndReadsEverythingOff) {
+// Reading the options creates nothing: no store, no key.
+TEST_F(StoreTableStoreTest, AFreshStoreReadsEverythingOffAndIsNotCreated) {
   const auto options = tableStore.ReadOptions();
 
   ASSERT_TRUE(options);
@@ -47,11 +53,7 @@ TEST_F(StoreTableStoreTest, AFreshStoreGetsAnEmptyOptionsKeyAndReadsEverythingOf
   EXPECT_FALSE(options->TriplePause);
   EXPECT_EQ(options->DiceRollSound + options->KubaroSound + options->GameOverSound, "");
   EXPECT_EQ(tableStore.ReadSoundSwitch(), false);
-  RawDatabase raw(file);
-  EXPECT_EQ(
-      raw.Single("SELECT count(*) FROM keys WHERE path = 'Software\\Hollowmere\\Kubaro\\Options'"),
-      "1");
-  EXPECT_TRUE(raw.AllValues().empty());
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(StoreTableStoreTest, ReadsTheOptionValues) {
@@ -129,9 +131,97 @@ TEST_F(StoreTableStoreTest, ShowsNothingWithoutAnOldFile) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// The options are read at every start; another program that holds the store for longer than the
+// wait must not turn them off.
+TEST_F(StoreTableStoreTest, TheOptionsAreReadWhileAnotherProgramHoldsTheStore) {
+  WriteOption(store::Sound, "1");
+  WriteOption(store::DiceRollSound, "/sounds/roll.wav");
+  RawDatabase holder(file);
+  holder.Execute("BEGIN IMMEDIATE");
+  holder.Execute("UPDATE vals SET data = '0'");
+  StoreTableStore waiting(file, folder.Path(), {}, {}, ShortWait);
+
+  EXPECT_EQ(waiting.ReadSoundSwitch(), true);
+  const auto options = waiting.ReadOptions();
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->DiceRollSound, "/sounds/roll.wav");
+}
+
+// A finished game whose totals cannot be entered is reported with the store's reason, once, and
+// the table stays as it was.
+TEST_F(StoreTableStoreTest, AGameThatCannotBeEnteredIsReportedWithTheReason) {
+  struct Case {
+    const char* What;
+    std::function<std::unique_ptr<RawDatabase>()> Make;
+    std::string Reason;
+  };
+  const Case cases[] = {
+      {"held by another program",
+       [this] {
+         auto holder = std::make_unique<RawDatabase>(file);
+         holder->Execute("BEGIN IMMEDIATE");
+         return holder;
+       },
+       "database is locked"},
+      {"not a database",
+       [this] {
+         std::filesystem::remove(file);
+         WriteBytes(file, std::vector<unsigned char>(4096, 0x5A));
+         return nullptr;
+       },
+       "file is not a database"},
+      {"of a newer version",
+       [this] {
+         RawDatabase(file).Execute("PRAGMA user_version = 99; UPDATE format SET oldest_writer = 99");
+         return nullptr;
+       },
+       std::string(NewerStoreFormat)},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    std::filesystem::remove(file);
+    WriteOption(store::Sound, "1");
+    const auto holder = each.Make();
+    const auto before = testing_support::ReadBytes(file);
+    errors.clear();
+    StoreTableStore waiting(file, folder.Path(), {}, [this](const std::string& e) { errors.push_back(e); },
+                            ShortWait);
+
+    waiting.RecordHighScores(GameMode::Regular, {{"Ann", 400}});
+
+    EXPECT_THAT(errors, ElementsAre(std::string(ScoresNotSaved) + each.Reason));
+    EXPECT_EQ(testing_support::ReadBytes(file), before);
+  }
+}
+
+// A store that a newer version may no longer let this one write: the player is told once per start,
+// everything reads, each game that is not saved is reported, and the file is never changed.
+TEST_F(StoreTableStoreTest, ANewerStoreIsToldOfOnceReadAndNeverWritten) {
+  WriteOption(store::Sound, "1");
+  WriteOption(store::TriplePause, "1");
+  RawDatabase(file).Execute("PRAGMA user_version = 2; UPDATE format SET oldest_writer = 2");
+  WriteBytes(folder / "elite.dat", {});
+  const auto before = testing_support::ReadBytes(file);
+
+  tableStore.ImportLegacyScoresIfPresent();
+  EXPECT_EQ(tableStore.ReadSoundSwitch(), true);
+  const auto options = tableStore.ReadOptions();
+  tableStore.RecordHighScores(GameMode::Triple, {{"Ann", 400}});
+  tableStore.RecordHighScores(GameMode::Regular, {{"Bob", 200}});
+  EXPECT_EQ(tableStore.ReadSoundSwitch(), true);
+
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(options->TriplePause);
+  EXPECT_THAT(messages, ElementsAre(std::string(LegacyFileHeldNoScores), std::string(NewerStoreNotice)));
+  const auto notSaved = std::string(ScoresNotSaved) + std::string(NewerStoreFormat);
+  EXPECT_THAT(errors, ElementsAre(notSaved, notSaved));
+  EXPECT_EQ(testing_support::ReadBytes(file), before);
+}
+
 TEST_F(StoreTableStoreTest, RecordsIntoTheTableOfTheMode) {
   tableStore.RecordHighScores(GameMode::Triple, {{"Ann", 400}});
 
+  EXPECT_THAT(errors, IsEmpty());
   SettingsStore settings(file);
   ASSERT_TRUE(settings.Open(store::TripleTableKey));
   EXPECT_EQ(ReadTopTen(settings), (TopTenTable{TopTenEntry{400, "Ann"}}));

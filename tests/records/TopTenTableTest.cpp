@@ -94,8 +94,8 @@ class RecordingTest : public testing::Test {
 };
 
 TEST_F(RecordingTest, AGameEntersOnlyTheTableOfItsModeAsText) {
-  RecordHighScores(file, GameMode::Triple, {{"Ann", 612}, {"Bob", 0}});
-  RecordHighScores(file, GameMode::Regular, {{"Cid", 215}});
+  EXPECT_EQ(RecordHighScores(file, GameMode::Triple, {{"Ann", 612}, {"Bob", 0}}), std::nullopt);
+  EXPECT_EQ(RecordHighScores(file, GameMode::Regular, {{"Cid", 215}}), std::nullopt);
 
   EXPECT_EQ(Stored(GameMode::Triple), Table({{612, "Ann"}}));
   EXPECT_EQ(Stored(GameMode::Regular), Table({{215, "Cid"}}));
@@ -136,6 +136,33 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadStoredScore,
                          testing::Values("abc", "12x", " 5", "5 ", "1.5", "0x10", "-", "+-1", "1e3",
                                          "32768", "-32769", "65536", "99999999999999999999"));
 
+// A stored value is quoted only so far: a text of megabytes made the message box take a minute to lay
+// out. The quote is cut between characters, never inside one.
+TEST(StoredScore, ALongBadValueIsQuotedByItsFirstFortyCharacters) {
+  struct Case {
+    std::string stored;
+    std::string quoted;
+  };
+  const std::string forty = "1234567890abcdefghijklmnopqrstuvwxyzABCD";
+  const std::string thirtyNine = forty.substr(0, 39);
+  const Case cases[] = {
+      {forty, forty},
+      {forty + "E", forty + "\u2026"},
+      {std::string(10'000'000, '7') + "x", std::string(40, '7') + "\u2026"},
+      {thirtyNine + "\u00e9\u00e9", thirtyNine + "\u00e9\u2026"},
+      {thirtyNine + "\u20ac", thirtyNine + "\u20ac"},
+      {thirtyNine + "\U0001F3B2\U0001F3B2", thirtyNine + "\U0001F3B2\u2026"},
+  };
+  for (const Case& each : cases) {
+    try {
+      ParseStoredScore(each.stored);
+      ADD_FAILURE() << "no error for " << each.quoted;
+    } catch (const StoreError& error) {
+      EXPECT_EQ(error.what(), "'" + each.quoted + "' is not a valid integer value");
+    }
+  }
+}
+
 TEST_F(RecordingTest, AScoreStoredWithAnotherTypeStopsTheRecordingWithoutWriting) {
   Store(GameMode::Regular, Table({{50, "A"}}));
   SetStored("Score1", "50");
@@ -145,11 +172,11 @@ TEST_F(RecordingTest, AScoreStoredWithAnotherTypeStopsTheRecordingWithoutWriting
   EXPECT_EQ(RawDatabase(file).AllValues(), before);
 }
 
-TEST_F(RecordingTest, AStoreThatCannotBeOpenedRecordsNothing) {
+TEST_F(RecordingTest, AStoreThatCannotBeOpenedRecordsNothingAndSaysWhy) {
   WriteBytes(folder / "blocker", {'x'});
   const auto unreachable = folder / "blocker" / "settings.sqlite";
-  EXPECT_NO_THROW(RecordHighScores(unreachable, GameMode::Regular, {{"P1", 60}}));
-  EXPECT_NO_THROW(ResetHighScoreTables(unreachable));
+  EXPECT_EQ(RecordHighScores(unreachable, GameMode::Regular, {{"P1", 60}}), "Not a directory");
+  EXPECT_EQ(ResetHighScoreTables(unreachable), "Not a directory");
 }
 
 TEST_F(RecordingTest, ResetWritesEmptyPlacesToBothTablesAndKeepsThePassword) {
@@ -161,7 +188,7 @@ TEST_F(RecordingTest, ResetWritesEmptyPlacesToBothTablesAndKeepsThePassword) {
     settings.WriteText(store::Password, "secret");
   }
 
-  ResetHighScoreTables(file);
+  EXPECT_EQ(ResetHighScoreTables(file), std::nullopt);
 
   EXPECT_EQ(Stored(GameMode::Regular), TopTenTable{});
   EXPECT_EQ(Stored(GameMode::Triple), TopTenTable{});

@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "app/DataFiles.h"
 #include "app/ErrorBox.h"
 #include "app/KubaroApplication.h"
 #include "app/KubaroProgram.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   try {
     ProgramSeams seams;
     seams.StoreFile = KubaroProgram::DefaultStoreFile();
+    seams.DataFolder = DataFiles::InstalledBeside(KubaroApplication::applicationFilePath().toStdString());
     KubaroProgram program(std::move(seams));
     program.Show();
     return KubaroApplication::exec();

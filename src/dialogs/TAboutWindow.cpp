@@ -108,6 +108,7 @@ void TAboutWindow::BuildPanel() {
   homepage_->adjustSize();
   homepage_->setCursor(Qt::PointingHandCursor);
   homepage_->installEventFilter(this);
+  homepage_->setVisible(*DefaultHomePage != '\0');  // a build without a home page has no link
 
   PanelLabel(QStringLiteral("Windows95"), QStringLiteral("Label2"), {56, 56}, panel);
   version_ = PanelLabel(QString(), QStringLiteral("Version"), {59, 81}, panel);

@@ -99,7 +99,8 @@ void KubaroProgram::ShowAbout() {
   kubaro::UrlOpener& urls = seams_.Urls != nullptr ? *seams_.Urls : desktopUrls_;
   // A clip that cannot be opened is reported over the window the command came from.
   QWidget* origin = QApplication::activeWindow();
-  Present(std::make_unique<TAboutWindow>(seams_.StoreFile, dataFiles_.FolderOf(TAboutWindow::ClipFileName), keptVersion_, urls,
+  Present(std::make_unique<TAboutWindow>(seams_.StoreFile, dataFiles_.FolderOf(TAboutWindow::ClipFileName),
+                                         keptVersion_, urls,
                                          [origin](const QString& message) { kubaro::ui::ShowErrorBox(message, origin); }),
           {});
 }

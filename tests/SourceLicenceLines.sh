@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every source, script, CMake and test file of the project names its licence on its first line
 # (the second after a script's #! line): "SPDX-License-Identifier: GPL-3.0-or-later".
 # Usage: SourceLicenceLines.sh SOURCE_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Held while the application object connects to the desktop. Qt ends a program that finds no

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the metainfo without a home page and with one: both validate, and the home page and the
 # screenshot beside it are named exactly when there is a home page.
 # Usage: MetainfoHomePage.sh TEMPLATE WRITER_SCRIPT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the About box's animation and writes it as an RLE8 AVI clip: a die tumbles across the
 // felt above the word "Kubaro!", whose letters light up one after another.
 // Usage: make_kubaro_clip OUTPUT.avi

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the game's three sample sounds as 16-bit PCM mono wave files:
 // roll.wav (dice rattling in a cup), kubaro.wav (a fanfare for five of a kind) and
 // gameover.wav (a falling tone). Usage: make_kubaro_sounds OUTPUT_FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Roll probe: the CPU time of one roll on a real window, pacing aside.
 //
 //   kubaro_roll_probe [ROLLS]

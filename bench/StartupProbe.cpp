@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe: the time from process start to the main window's first paint.
 //
 //   kubaro_startup_probe main STORE_FOLDER                 the program's own wiring, its store in that folder

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up against the floor of an empty window: time from process start to the first paint and
 # peak resident memory, each the median of RUNS runs of the probes in turn under one X server.
 # A third line, "text floor", is the empty window plus the store reads and the one line of text that

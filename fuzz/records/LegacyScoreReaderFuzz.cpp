@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as "elite.dat": the reader either refuses a file that ends inside one of its first
 // eleven records or gives ten places with names of at most 21 characters in valid UTF-8.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A store whose table values an outside tool has edited: any key spelling, any name, any storage
 // class, any text. Reading the table and recording a game may only fail with StoreError; a
 // recording that fails leaves every value as it was, one that succeeds gives the merge of the

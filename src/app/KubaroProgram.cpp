@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "KubaroProgram.h"
 
 #include <QApplication>
@@ -13,8 +14,15 @@
 #include "records/SettingsStore.h"
 #include "records/StoreNames.h"
 
+namespace {
+
+constexpr const char* ReadMeFileName = "Readme.doc";
+
+}  // namespace
+
 KubaroProgram::KubaroProgram(ProgramSeams seams)
     : seams_(std::move(seams)),
+      dataFiles_(seams_.WorkingDirectory, seams_.DataFolder),
       tableStore_(seams_.StoreFile, seams_.WorkingDirectory,
                   [](const std::string& message) { kubaro::ui::ShowMessage(QString::fromStdString(message)); },
                   [](const std::string& message) { kubaro::ui::ShowErrorBox(QString::fromStdString(message)); }) {
@@ -69,9 +77,12 @@ void KubaroProgram::WireMainForm() {
     playerGet_->activateWindow();
   };
   hooks.ReadSetup = [this] { return playerGet_->Choice(); };
-  hooks.PlaySound = seams_.PlaySound ? seams_.PlaySound : [this](const std::string& path) { wavePlayer_.Play(path); };
+  auto play = seams_.PlaySound ? seams_.PlaySound : [this](const std::string& path) { wavePlayer_.Play(path); };
+  hooks.PlaySound = [this, play = std::move(play)](const std::string& path) { play(dataFiles_.Locate(path)); };
   kubaro::DocumentOpener* documents = seams_.Documents != nullptr ? seams_.Documents : &desktopDocuments_;
-  hooks.OpenReadMe = [documents] { documents->OpenDocument(QStringLiteral("Readme.doc")); };
+  hooks.OpenReadMe = [this, documents] {
+    documents->OpenDocument(QString::fromStdString(dataFiles_.Locate(ReadMeFileName)));
+  };
   hooks.ShowHighScores = [this] { TopTen().OpenScoreList(); };
   hooks.ShowOptions = [this] { ShowOptions(); };
   hooks.ShowAbout = [this] { ShowAbout(); };
@@ -89,7 +100,8 @@ void KubaroProgram::ShowAbout() {
   kubaro::UrlOpener& urls = seams_.Urls != nullptr ? *seams_.Urls : desktopUrls_;
   // A clip that cannot be opened is reported over the window the command came from.
   QWidget* origin = QApplication::activeWindow();
-  Present(std::make_unique<TAboutWindow>(seams_.StoreFile, seams_.WorkingDirectory, keptVersion_, urls,
+  Present(std::make_unique<TAboutWindow>(seams_.StoreFile, dataFiles_.FolderOf(TAboutWindow::ClipFileName),
+                                         keptVersion_, urls,
                                          [origin](const QString& message) { kubaro::ui::ShowErrorBox(message, origin); }),
           {});
 }

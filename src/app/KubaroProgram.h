@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/ClockRandom.h"
+#include "app/DataFiles.h"
 #include "app/FormActivation.h"
 #include "platform/DesktopDocumentOpener.h"
 #include "platform/DesktopUrlOpener.h"
@@ -25,6 +27,9 @@ struct ProgramSeams {
   // The folder the program was started in, looked up at each use: one that is gone by then only
   // lacks the optional files (elite.dat, the clip).
   std::filesystem::path WorkingDirectory = ".";
+  // The installed data folder: the clip, the read-me and the sample sounds are looked for there
+  // when the working folder lacks them. None when empty.
+  std::filesystem::path DataFolder;
   kubaro::RandomSource* Random = nullptr;             // the clock-seeded generator when null
   std::chrono::microseconds PacingUnit{200};          // one busy-wait turn of the roll animation
   std::function<void(const std::string&)> PlaySound;  // the wave player when empty
@@ -61,6 +66,7 @@ class KubaroProgram {
   void Present(std::unique_ptr<QWidget> window, FormActivation::Handler formActivate);
 
   ProgramSeams seams_;
+  DataFiles dataFiles_;
   FormActivation activation_;
   kubaro::StoreTableStore tableStore_;
   ClockRandom clockRandom_;

@@ -1,16 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <exception>
+#include <optional>
 
+#include "app/DataFiles.h"
 #include "app/ErrorBox.h"
 #include "app/KubaroApplication.h"
+#include "app/KubaroCommandLine.h"
 #include "app/KubaroProgram.h"
+#include "app/PlatformStartGuard.h"
 
 int main(int argc, char** argv) {
-  KubaroApplication application(argc, argv);
+  if (const std::optional<int> answered = KubaroCommandLine::Answer(argc, argv)) return *answered;
+  std::optional<KubaroApplication> application;
+  {
+    const PlatformStartGuard guard;
+    application.emplace(argc, argv);
+  }
   // Errors inside the event loop reach the application's error box; one while the windows are
   // being made has no loop yet, and is shown here before the program ends.
   try {
     ProgramSeams seams;
     seams.StoreFile = KubaroProgram::DefaultStoreFile();
+    seams.DataFolder = DataFiles::InstalledBeside(KubaroApplication::applicationFilePath().toStdString());
     KubaroProgram program(std::move(seams));
     program.Show();
     return KubaroApplication::exec();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TAboutWindow.h"
 
 #include <QCloseEvent>
@@ -108,6 +109,7 @@ void TAboutWindow::BuildPanel() {
   homepage_->adjustSize();
   homepage_->setCursor(Qt::PointingHandCursor);
   homepage_->installEventFilter(this);
+  homepage_->setVisible(*DefaultHomePage != '\0');  // a build without a home page has no link
 
   PanelLabel(QStringLiteral("Windows95"), QStringLiteral("Label2"), {56, 56}, panel);
   version_ = PanelLabel(QString(), QStringLiteral("Version"), {59, 81}, panel);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
@@ -5,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+
+#include "app/KubaroVersion.h"
 
 class QLabel;
 class QPushButton;
@@ -22,7 +25,7 @@ class TAboutWindow : public QDialog {
 
  public:
   static constexpr const char* ClipFileName = "kubaro.avi";
-  static constexpr const char* DefaultHomePage = "https://hollowmere.example.com/kubaro/";
+  static constexpr const char* DefaultHomePage = KubaroHomePage;  // empty when the build has none
 
   // Shows an error that stopped the set-up; the box opens all the same.
   using ErrorReport = std::function<void(const QString& message)>;

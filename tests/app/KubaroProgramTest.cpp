@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -8,15 +10,28 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/KubaroProgram.h"
 #include "app/KubaroVersion.h"
+#include "controls/AviClip.h"
+#include "controls/AviClipWriter.h"
+#include "controls/ClipAnimation.h"
+#include "dialogs/TAboutWindow.h"
+#include "platform/DocumentOpener.h"
 #include "game/TKubaroForm.h"
 #include "records/SettingsStore.h"
 #include "records/StoreNames.h"
 
 namespace {
+
+class RecordingDocuments : public kubaro::DocumentOpener {
+ public:
+  void OpenDocument(const QString& fileName) override { opened << fileName; }
+  QStringList opened;
+};
 
 std::string StoredVersion(const std::filesystem::path& file) {
   kubaro::SettingsStore store(file);
@@ -119,3 +134,50 @@ TEST(KubaroProgramStore, LivesInTheUsersDataFolder) {
 }
 
 }  // namespace
+
+// A program started from a folder without its files, as a user starts `kubaro` from a terminal:
+// the About clip, the read-me and a sound named without a folder come from the data folder.
+TEST(KubaroProgramData, TheDataFolderStandsInForAWorkingFolderWithoutTheFiles) {
+  QTemporaryDir work;
+  QTemporaryDir data;
+  kubaro::AviClipWriter clip(8, 4, 3000, kubaro::ClipPixelFormat::Rgb24);
+  for (std::uint32_t frame = 1; frame <= 10; ++frame) clip.AddFrame(kubaro::ClipFrame(32, 0xFF000000u | frame));
+  clip.Save(std::filesystem::path(data.path().toStdString()) / "kubaro.avi");
+  for (const char* name : {"Readme.doc", "roll.wav"}) {
+    QFile file(data.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  RecordingDocuments documents;
+  std::vector<std::string> sounds;
+  ProgramSeams seams;
+  seams.StoreFile = work.filePath(QStringLiteral("settings.sqlite")).toStdString();
+  seams.WorkingDirectory = work.path().toStdString();
+  seams.DataFolder = data.path().toStdString();
+  seams.PlaySound = [&sounds](const std::string& path) { sounds.push_back(path); };
+  seams.Documents = &documents;
+  KubaroProgram program(std::move(seams));
+  program.Show();
+
+  QStringList errors;  // an error box is closed at once, so that a missing clip fails and ends the test
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&errors] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      errors << box->text();
+      box->buttons().front()->click();
+    }
+  });
+  closer.start(10);
+  program.MainForm().findChild<QAction*>(QStringLiteral("About1"))->trigger();
+  TAboutWindow* about = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<TAboutWindow*>(window); box != nullptr && box->isVisible()) about = box;
+  }
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(about->Animation().IsPlaying());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join(QStringLiteral("; ")).toStdString();
+
+  program.MainForm().findChild<QAction*>(QStringLiteral("KubaroDocument1"))->trigger();
+  EXPECT_EQ(documents.opened, QStringList{data.filePath(QStringLiteral("Readme.doc"))});
+  program.MainForm().PlaySound("roll.wav");
+  EXPECT_EQ(sounds, std::vector<std::string>{data.filePath(QStringLiteral("roll.wav")).toStdString()});
+}

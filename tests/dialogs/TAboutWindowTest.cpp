@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -155,9 +156,14 @@ TEST_F(AboutWindowTest, HomePageLinkOpensTheStoredAddressOrOurOwn) {
   EXPECT_TRUE(link->font().underline());
   EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
 
-  EXPECT_CALL(opener, OpenUrl(QUrl(TAboutWindow::DefaultHomePage), ShowCommand::ShowDefault)).WillOnce(Return(true));
-  QTest::mouseClick(link, Qt::LeftButton);
-  EXPECT_EQ(StoredRoot(store::HomePageUrl), TAboutWindow::DefaultHomePage) << "our address goes into the store";
+  // The build's home page is the packager's setting: without one the box shows no link.
+  const std::string own = TAboutWindow::DefaultHomePage;
+  EXPECT_EQ(link->isVisibleTo(&box), !own.empty());
+  if (!own.empty()) {
+    EXPECT_CALL(opener, OpenUrl(QUrl(QString::fromStdString(own)), ShowCommand::ShowDefault)).WillOnce(Return(true));
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(StoredRoot(store::HomePageUrl), own) << "our address goes into the store";
+  }
 
   SeedRoot(store::HomePageUrl, "https://games.example.net/kubaro");
   EXPECT_CALL(opener, OpenUrl(QUrl("https://games.example.net/kubaro"), _)).WillOnce(Return(true));
@@ -167,6 +173,7 @@ TEST_F(AboutWindowTest, HomePageLinkOpensTheStoredAddressOrOurOwn) {
 TEST_F(AboutWindowTest, BrowserThatCannotBeStartedIsAnError) {
   WriteClip();
   TAboutWindow& box = Open();
+  SeedRoot(store::HomePageUrl, "https://games.example.net/kubaro");  // also in a build without a home page
   EXPECT_CALL(opener, OpenUrl(_, _)).WillOnce(Return(false));
   EXPECT_THROW(box.HomePageClick(), UrlLaunchError);
 }

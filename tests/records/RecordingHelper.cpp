@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the part of one running copy of the game for the concurrent recording test:
 //   kubaro_recording_helper STORE START_FILE NAME SCORE [NAME SCORE ...]
 // waits until START_FILE exists, then records each NAME SCORE as a finished one-player game.

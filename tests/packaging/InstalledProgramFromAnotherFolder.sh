@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the installed program the way a user types `kubaro` in a terminal: from a folder that
+# holds none of its files, on a virtual X screen under a window manager. The program must find its
+# About clip, its read-me and a sample sound named without a folder in its installed data folder,
+# and its window must carry the launcher's icon and window class.
+# Usage: InstalledProgramFromAnotherFolder.sh PREFIX
+set -euo pipefail
+prefix=$(realpath "$1")
+for tool in xvfb-run openbox xdotool xprop strace sqlite3; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool (scripts/setup installs it)"; exit 1; }
+done
+if [ "${KUBARO_ON_SCREEN:-}" != 1 ]; then
+  exec env KUBARO_ON_SCREEN=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+data=$prefix/share/kubaro
+launcher=$prefix/share/applications/com.hollowmere.Kubaro.desktop
+scratch=$(mktemp -d)
+mkdir -m 700 "$scratch/runtime"
+mkdir -p "$scratch/elsewhere" "$scratch/tools" "$scratch/data/Hollowmere/Kubaro"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*"; exit 1; }
+
+# The desktop's opener, standing in for xdg-open: it notes what the program asks it to open.
+cat >"$scratch/tools/xdg-open" <<OPENER
+#!/bin/sh
+echo "\$1" >>"$scratch/opened"
+OPENER
+chmod +x "$scratch/tools/xdg-open"
+
+# Sound on, the roll's sound named as the sample is, without a folder.
+options='Software\Hollowmere\Kubaro\Options'
+sqlite3 "$scratch/data/Hollowmere/Kubaro/settings.sqlite" "
+  CREATE TABLE keys (path TEXT PRIMARY KEY COLLATE NOCASE);
+  CREATE TABLE vals (key TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE, data,
+                     PRIMARY KEY (key, name));
+  INSERT INTO keys VALUES ('$options');
+  INSERT INTO vals VALUES ('$options', 'Sound', '1'), ('$options', 'DiceRollSound', 'roll.wav');"
+
+export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime PATH=$scratch/tools:$prefix/bin:$PATH
+unset QT_QPA_PLATFORM
+cd "$scratch/elsewhere"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+strace -f -e trace=openat -o "$scratch/files" kubaro >"$scratch/program.log" 2>&1 &
+pids+=($!)
+
+# Waits up to ten seconds for a visible window with this exact title other than the ones given.
+find_window() {
+  local title=$1; shift
+  local id
+  for _ in $(seq 1 100); do
+    for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+      [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to ten seconds for the program to have opened this file.
+opened_file() {
+  for _ in $(seq 1 100); do
+    grep -q "openat(.*\"$1\", O_RDONLY.*) = [0-9]" "$scratch/files" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+activate() { xdotool windowactivate --sync "$1"; sleep 0.3; }
+help_item() {  # the n-th entry of the Help menu
+  activate "$main"
+  xdotool mousemove --window "$main" 100 9 click 1
+  sleep 0.4
+  xdotool key $(for _ in $(seq 1 "$1"); do printf 'Down '; done) Return
+}
+
+main=$(find_window 'Kubaro!') || fail "the main window did not show"
+wm_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$launcher")
+[ -n "$startup_class" ] && [ "$wm_class" = "$startup_class" ] ||
+  fail "the window's class '$wm_class' is not the launcher's StartupWMClass '$startup_class'"
+xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (' || fail "the main window has no icon of its own"
+
+# A roll plays the roll's sound.
+activate "$main"
+xdotool key F2
+setup=$(find_window 'Player screen') || fail "New Game showed no set-up dialog"
+activate "$setup"
+xdotool key Return
+sleep 0.5
+activate "$main"
+xdotool key space
+opened_file "$data/roll.wav" || fail "the roll's sound was not loaded from $data"
+
+help_item 1
+find_window 'Kubaro!' "$main" >/dev/null || fail "Help, About showed no About box"
+opened_file "$data/kubaro.avi" || fail "the About box did not open its clip from $data"
+
+help_item 2
+for _ in $(seq 1 100); do [ -s "$scratch/opened" ] && break; sleep 0.1; done
+[ "$(cat "$scratch/opened" 2>/dev/null)" = "file://$data/Readme.doc" ] ||
+  fail "Read Me asked the desktop to open '$(cat "$scratch/opened" 2>/dev/null)', not $data/Readme.doc"
+echo "the program started in $scratch/elsewhere found its clip, read-me and sound in $data"

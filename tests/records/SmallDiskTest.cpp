@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store and the old top ten on a disk that is full or nearly so, or read-only: a tmpfs of its
 // own that small_disk.sh mounts in a private mount namespace and names in KUBARO_SMALL_DISK.
 #include <fcntl.h>

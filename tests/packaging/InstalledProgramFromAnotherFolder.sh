@@ -25,7 +25,11 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-fail() { echo "FAILED: $*"; exit 1; }
+fail() {
+  echo "FAILED: $*"
+  [ -s "$scratch/program.log" ] && { echo "the program said:"; cat "$scratch/program.log"; }
+  exit 1
+}
 
 # The desktop's opener, standing in for xdg-open: it notes what the program asks it to open.
 cat >"$scratch/tools/xdg-open" <<OPENER

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -73,6 +74,21 @@ class OptFormTest : public testing::Test {
       dialog->findChild<QLineEdit*>("fileNameEdit")->setText(file);  // typed, as a user would
       static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides its override
     });
+  }
+
+  // Types a name into the file dialog of the test's folder as a user does: the completion list
+  // opens at the first letters, takes the rest and Return.
+  void TypeIntoCompletion(QFileDialog& dialog, const QString& name) {
+    const QString here = QString::fromStdString(folder.Path().string());
+    dialog.setDirectory(here);
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(files->index(here)) > 0; }));
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("fileNameEdit"), name.left(2));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+        << "the completion list opens as the name is typed";
+    QTest::keyClicks(QApplication::activePopupWidget(), name.mid(2));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
   }
 
   QString WaveFile(const char* name) {
@@ -207,6 +223,28 @@ TEST_F(OptFormTest, BrowseButtonsShareOneWaveFileDialogThatStartsAtTheFileChosen
   EXPECT_EQ(startedAt, over);
   EXPECT_EQ(Path("KubaroSound").text(), "kept.wav") << "a cancelled browse changes nothing";
   EXPECT_EQ(Path("RollSound").text(), roll);
+}
+
+// The name typed into the file dialog opens its completion list; Return takes the name and ends
+// the dialog. A list left open would swallow the next click, so OK needed two.
+TEST_F(OptFormTest, OneClickOnOkAfterANameWasTypedIntoTheFileDialog) {
+  const QString roll = WaveFile("roll.wav");
+  Open();
+  QTimer::singleShot(0, [this] {
+    QFileDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); }));
+    TypeIntoCompletion(*dialog, "roll.wav");
+    if (dialog->isVisible()) dialog->reject();  // never leaves the test waiting in the dialog
+  });
+  Click("RollSnd");
+  ASSERT_EQ(Path("RollSound").text(), roll);
+
+  // Through the window, as the display delivers it, so that an open popup sees the press first.
+  auto* ok = form->findChild<QPushButton*>("OK");
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, ok->geometry().center());
+  EXPECT_FALSE(form->isVisible()) << "the first click on OK was lost";
+  EXPECT_EQ(enabled, 1);
+  EXPECT_EQ(StoredOptions()["DiceRollSound"], roll.toStdString());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "TOptForm.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -171,11 +173,21 @@ void TOptForm::GOSndClick() { Browse(*gameOverSound_); }
 // The three buttons share the one file dialog, which starts at the file chosen last.
 void TOptForm::Browse(QLineEdit& edit) {
   if (!chosenLast_.isEmpty()) open_->selectFile(chosenLast_);
-  if (open_->exec() != QDialog::Accepted) return;
+  const int result = open_->exec();
+  CloseCompletionList();
+  if (result != QDialog::Accepted) return;
   const QStringList chosen = open_->selectedFiles();
   if (chosen.isEmpty()) return;
   chosenLast_ = chosen.front();
   edit.setText(QDir::toNativeSeparators(chosenLast_));
+}
+
+// Return in the file dialog's name box ends the dialog with its completion list still open; left
+// open, that list would take the next click in this window for itself, and OK would need two.
+void TOptForm::CloseCompletionList() {
+  for (QCompleter* completer : open_->findChildren<QCompleter*>()) {
+    if (completer->popup()->isVisible()) completer->popup()->hide();
+  }
 }
 
 void TOptForm::OKClick() {

@@ -106,7 +106,8 @@ class OptFormTest : public testing::Test {
 TEST_F(OptFormTest, FirstRunShowsEverythingOffAndEmpty) {
   TOptForm& options = Open();
   EXPECT_EQ(options.windowTitle(), "Options");
-  EXPECT_FALSE(options.windowFlags() & Qt::WindowCloseButtonHint);
+  ExpectFixedDialog(options);
+  EXPECT_TRUE(options.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(Paths(), (std::vector<QString>{"", "", ""}));
   EXPECT_EQ(TabOrder(options, {"SoundOption", "HintOption", "TripleWait", "RollSound", "KubaroSound", "GameOverSound",

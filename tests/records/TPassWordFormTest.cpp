@@ -54,7 +54,7 @@ class PassWordFormTest : public TopTenWindowsTest {
 TEST_F(PassWordFormTest, OpensWithNoSelectedAndThePasswordFieldsHidden) {
   TPassWordForm& dialog = OpenDialog();
   EXPECT_EQ(dialog.windowTitle(), "PassWord Screen");
-  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+  ExpectFixedDialog(dialog);
   EXPECT_TRUE(Radio(dialog, "NoButton").isChecked());
   EXPECT_FALSE(Radio(dialog, "YesButton").isChecked());
   EXPECT_EQ(PasswordFieldsShown(dialog), std::vector<bool>(7, false));
@@ -137,6 +137,7 @@ TEST_P(PassWordFormErrorTest, ShowsPasswordErrorAndStaysWithTheTextsAsTyped) {
 
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Password error."});
   EXPECT_EQ(boxes.Captions(), std::vector<std::string>{"Kubaro!"});
+  EXPECT_EQ(boxes.CaptionsFit(), std::vector<bool>{true}) << "the caption shows whole";
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_FALSE(list_->isVisible());
   EXPECT_EQ(FieldTexts(dialog), (std::vector<std::string>{error.Old, error.New, error.Confirm}));

@@ -18,7 +18,7 @@ TEST_F(ScoreListTest, OpensOnTheRegularTabWithBothTablesFromTheStore) {
   EXPECT_EQ(QApplication::activeWindow(), &list);
   EXPECT_EQ(list.windowTitle(), "Top Ten List");
   EXPECT_TRUE(list.windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_FALSE(list.windowFlags() & Qt::WindowCloseButtonHint);
+  ExpectFixedDialog(list);
   EXPECT_EQ(list.findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);
   EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "120"}, {"Bob", "95"}}));
   EXPECT_EQ(GridTexts(list, "TripleHighScoreList"), Rows({{"Cy", "610"}}));
@@ -120,6 +120,7 @@ TEST_F(ScoreListTest, PromptShowsMaskedTextAndTakesEnterForOk) {
   Click(list, "ResetScore");
   TPass& prompt = windows->Prompt();
   EXPECT_EQ(prompt.windowTitle(), "Password needed");
+  ExpectFixedDialog(prompt);
   Type(prompt, "Password", "pw!");
   EXPECT_EQ(Edit(prompt, "Password").displayText(), QString(3, QChar(0xFF)));
   QTest::keyClick(&Edit(prompt, "Password"), Qt::Key_Return);

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <array>
 
+#include "app/WindowHints.h"
 #include "game/art/KubaroFonts.h"
 #include "records/SettingsStore.h"
 #include "records/StoreNames.h"
@@ -35,7 +36,7 @@ QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 TOptForm::TOptForm(std::filesystem::path storeFile, std::function<void()> enableMainWindow, QWidget* parent)
     // On top: the main window is disabled meanwhile, and clicking it must not bury the dialog.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint),
       storeFile_(std::move(storeFile)),
       enableMainWindow_(std::move(enableMainWindow)) {
   setObjectName(QStringLiteral("OptForm"));

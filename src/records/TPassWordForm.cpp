@@ -4,11 +4,12 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 
+#include "app/ErrorBox.h"
+#include "app/WindowHints.h"
 #include "game/art/KubaroFonts.h"
 #include "records/HighScorePassword.h"
 #include "records/MaskedEdit.h"
@@ -27,7 +28,7 @@ QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
 }  // namespace
 
 TPassWordForm::TPassWordForm(TopTenWindows& windows, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), windows_(windows) {
+    : QDialog(parent, kubaro::ui::FixedDialogHints()), windows_(windows) {
   setObjectName(QStringLiteral("PassWordForm"));
   setWindowTitle(QStringLiteral("PassWord Screen"));
   setFont(kubaro::fonts::Plain(11));
@@ -167,9 +168,7 @@ void TPassWordForm::closeEvent(QCloseEvent* event) {
 }
 
 void TPassWordForm::ShowPasswordError() {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kubaro!"), QStringLiteral("Password error."), QMessageBox::Ok,
-                  this);
-  box.exec();
+  kubaro::ui::ShowMessage(QStringLiteral("Password error."), this);
 }
 
 // A hidden dialog is never shown again, so nothing typed into it needs to stay in memory.

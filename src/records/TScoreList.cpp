@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "app/WindowHints.h"
 #include "game/art/KubaroFonts.h"
 #include "records/HighScorePassword.h"
 #include "records/SettingsStore.h"
@@ -38,7 +39,7 @@ void ClearGrid(QTableWidget& grid) {
 }  // namespace
 
 TScoreList::TScoreList(TopTenWindows& windows, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint),
       windows_(windows) {
   setObjectName(QStringLiteral("ScoreList"));
   setWindowTitle(QStringLiteral("Top Ten List"));

@@ -53,19 +53,21 @@ inline bool CaptionFits(const QMessageBox& box) {
   return box.width() >= QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 4 * 32;
 }
 
-// What a window manager is told of a fixed-size dialog: a title bar without minimise, maximise
-// or window-menu buttons, a close button only where the window offers closing, and one size.
+// What a window manager is told of a fixed-size dialog: a title bar without minimise or maximise
+// buttons, a close button only where the window offers closing, and one size.
 inline void ExpectFixedDialog(const QWidget& window, bool closable = false) {
   const std::string name = window.objectName().toStdString();
   const Qt::WindowFlags flags = window.windowFlags();
   EXPECT_EQ(window.windowType(), Qt::Dialog) << name;
   EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << name << ": the window manager's default buttons";
   EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << name;
-  for (const Qt::WindowType button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-                                      Qt::WindowSystemMenuHint, Qt::WindowContextHelpButtonHint}) {
+  for (const Qt::WindowType button :
+       {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint}) {
     EXPECT_FALSE(flags.testFlag(button)) << name << ": button hint " << std::hex << button;
   }
   EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), closable) << name;
+  // Qt gives a window that can be closed its window menu too, which offers no more than closing.
+  EXPECT_EQ(flags.testFlag(Qt::WindowSystemMenuHint), closable) << name;
   EXPECT_EQ(window.minimumSize(), window.maximumSize()) << name << ": one size, nothing to maximise";
 }
 

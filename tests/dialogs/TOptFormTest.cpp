@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "dialogs/TOptForm.h"
 #include "records/RawDatabase.h"
@@ -22,6 +24,28 @@ namespace kubaro::testing_support {
 namespace {
 
 using Values = std::map<std::string, std::string>;
+
+// Rows of dark outline on the left and right edges of the blue picture in an image.
+std::pair<int, int> OutlineRows(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor colour = image.pixelColor(x, y);
+      if (colour.blue() > colour.red() + 60) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  const auto dark = [&](int x, int y) {
+    const QColor colour = image.pixelColor(x, y);
+    return colour.red() < 100 && colour.blue() > 150;
+  };
+  int left = 0;
+  int right = 0;
+  for (int y = ink.top(); y <= ink.bottom(); ++y) {
+    left += dark(ink.left(), y) || dark(ink.left() + 1, y);
+    right += dark(ink.right(), y) || dark(ink.right() - 1, y);
+  }
+  return {left, right};
+}
 
 class OptFormTest : public testing::Test {
  protected:
@@ -246,6 +270,18 @@ TEST_F(OptFormTest, OneClickOnOkAfterANameWasTypedIntoTheFileDialog) {
   EXPECT_FALSE(form->isVisible()) << "the first click on OK was lost";
   EXPECT_EQ(enabled, 1);
   EXPECT_EQ(StoredOptions()["DiceRollSound"], roll.toStdString());
+}
+
+// A folder outlined as drawn whole: as many rows of dark outline on its right edge as on its left.
+// Run also at scale 2, where the icons were cut off on the right.
+TEST_F(OptFormTest, BrowseButtonsShowTheirWholeFolder) {
+  Open();
+  for (const char* name : {"RollSnd", "KubaroSnd", "GOSnd"}) {
+    const QImage face = form->findChild<QToolButton*>(name)->grab().toImage();
+    const auto [left, right] = OutlineRows(face);
+    EXPECT_GT(left, 0) << name;
+    EXPECT_GE(right, left - 2) << name << " at scale " << face.devicePixelRatio();
+  }
 }
 
 }  // namespace

@@ -32,6 +32,11 @@ QFont ConsoleFont(bool bold) {
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
+// Square and as tall as the browse button's face (its 17 pixels less the frame). With the default
+// 16 x 16 the button asks for a 16 x 15 picture, and at scale 2 the toolkit hands back one taller
+// than the face, which the button then draws cut off on the right.
+const QSize BrowseIconSize(15, 15);
+
 }  // namespace
 
 TOptForm::TOptForm(std::filesystem::path storeFile, std::function<void()> enableMainWindow, QWidget* parent)
@@ -126,6 +131,7 @@ void TOptForm::BuildSoundBox() {
     auto* browse = new QToolButton(soundBox_);
     browse->setObjectName(QString::fromLatin1(row.BrowseName));
     browse->setIcon(folder);
+    browse->setIconSize(BrowseIconSize);
     browse->setAutoRaise(true);
     browse->setGeometry(344, row.Top, 25, 17);
     connect(browse, &QToolButton::clicked, this, row.Click);

@@ -88,7 +88,9 @@ bool SettingsStore::TryOpen(std::string_view keyPath) {
     PrepareSchema();
     CreateKey(keyPath);
     transaction.Commit();
-  } catch (const StoreError&) {
+    lastError_.clear();
+  } catch (const StoreError& error) {
+    lastError_ = error.what();
     const int code = db_ != nullptr ? sqlite3_errcode(db_) : SQLITE_OK;
     lastOpenWasBusy_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
     Close();

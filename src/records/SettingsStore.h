@@ -36,6 +36,8 @@ class SettingsStore {
   // file cannot be opened or created, is not a database or stays locked: the caller then keeps
   // its defaults, and the file is left as it was.
   bool Open(std::string_view keyPath);
+  // Why the last failed Open failed, in the store's own words; empty after a successful Open.
+  const std::string& LastError() const { return lastError_; }
   // The value's text, empty when absent. Throws StoreError "Invalid data type for '<name>'"
   // for a value stored with another type. Without an open key reads give the empty text and
   // writes are skipped.
@@ -61,6 +63,7 @@ class SettingsStore {
   std::string key_;
   bool inUpdate_ = false;
   bool lastOpenWasBusy_ = false;
+  std::string lastError_;
 };
 
 }  // namespace kubaro

@@ -125,7 +125,7 @@ void TPassWordForm::BuildButtons() {
 }
 
 void TPassWordForm::FormActivate() {
-  kubaro::SettingsStore settings(windows_.StoreFile());
+  kubaro::SettingsStore settings = windows_.Store();
   if (settings.Open(kubaro::store::RegularTableKey)) {
     windows_.PassWordFormPassword = settings.ReadText(kubaro::store::Password);
   }

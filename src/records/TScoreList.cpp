@@ -141,17 +141,17 @@ void TScoreList::FormActivate() {
 }
 
 void TScoreList::ReadTables() {
-  kubaro::SettingsStore regular(windows_.StoreFile());
+  kubaro::SettingsStore regular = windows_.Store();
   if (regular.Open(kubaro::store::RegularTableKey)) {
     windows_.ScoreListPassword = regular.ReadText(kubaro::store::Password);
     windows_.RegularTopTen = kubaro::ReadTopTen(regular);
   }
-  kubaro::SettingsStore triple(windows_.StoreFile());
+  kubaro::SettingsStore triple = windows_.Store();
   if (triple.Open(kubaro::store::TripleTableKey)) windows_.TripleTopTen = kubaro::ReadTopTen(triple);
 }
 
 void TScoreList::ReadStoredPassword() {
-  kubaro::SettingsStore settings(windows_.StoreFile());
+  kubaro::SettingsStore settings = windows_.Store();
   if (settings.Open(kubaro::store::RegularTableKey)) {
     windows_.ScoreListPassword = settings.ReadText(kubaro::store::Password);
   }

@@ -7,8 +7,9 @@
 #include "records/TPassWordForm.h"
 #include "records/TScoreList.h"
 
-TopTenWindows::TopTenWindows(std::filesystem::path storeFile, RegisterForm registerForm)
-    : storeFile_(std::move(storeFile)), registerForm_(std::move(registerForm)) {
+TopTenWindows::TopTenWindows(std::filesystem::path storeFile, RegisterForm registerForm,
+                             std::chrono::milliseconds busyTimeout)
+    : storeFile_(std::move(storeFile)), busyTimeout_(busyTimeout), registerForm_(std::move(registerForm)) {
   prompt_ = &Keep(std::make_unique<TPass>(*this));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "records/SettingsStore.h"
 #include "records/TopTenTable.h"
 
 class QWidget;
@@ -23,13 +25,17 @@ class TopTenWindows {
   // is empty for a window without an activation step of its own.
   using RegisterForm = std::function<void(QWidget* form, std::function<void()> formActivate)>;
 
-  // Creates the prompt, hidden.
-  TopTenWindows(std::filesystem::path storeFile, RegisterForm registerForm);
+  // Creates the prompt, hidden. busyTimeout: how long the windows' store readings wait for
+  // another copy of the game that holds the file.
+  TopTenWindows(std::filesystem::path storeFile, RegisterForm registerForm,
+                std::chrono::milliseconds busyTimeout = kubaro::SettingsStore::DefaultBusyTimeout);
   ~TopTenWindows();
   TopTenWindows(const TopTenWindows&) = delete;
   TopTenWindows& operator=(const TopTenWindows&) = delete;
 
   const std::filesystem::path& StoreFile() const { return storeFile_; }
+  // An accessor of the store for the windows' readings.
+  kubaro::SettingsStore Store() const { return kubaro::SettingsStore(storeFile_, busyTimeout_); }
   TPass& Prompt() { return *prompt_; }
 
   // A new Top Ten window, shown and asked to become the active window; from now on the most
@@ -53,6 +59,7 @@ class TopTenWindows {
   Form& Keep(std::unique_ptr<Form> form);
 
   std::filesystem::path storeFile_;
+  std::chrono::milliseconds busyTimeout_;
   RegisterForm registerForm_;
   std::vector<std::unique_ptr<QWidget>> windows_;
   TPass* prompt_ = nullptr;

@@ -151,6 +151,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, PassWordFormErrorTest,
                                          ErrorCase{"ConfirmMissing", "Secret", "new", ""}),
                          [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.Name); });
 
+class PassWordFormUnreadablePasswordTest : public PassWordFormTest,
+                                           public testing::WithParamInterface<UnreadablePassword> {};
+
+// A dialog whose activation could not read the password took it for none: an empty old password
+// replaced it.
+TEST_P(PassWordFormUnreadablePasswordTest, OkRefusesWithTheStoresMessageAndReplacesNothing) {
+  SeedPassword("Secret");
+  TopTenWindows run(storeFile, {}, std::chrono::milliseconds(50));
+  TPassWordForm& dialog = run.OpenPasswordDialog();
+  WhilePasswordUnreadable(GetParam(), [&] { dialog.FormActivate(); });
+  const auto before = RawDatabase(storeFile).AllValues();
+  Fill(dialog, "", "Mine now", "Mine now");
+
+  try {
+    dialog.OKClick();
+    ADD_FAILURE() << "the password was replaced";
+  } catch (const StoreError& error) {
+    EXPECT_STREQ(error.what(), GetParam().Message);
+  }
+  EXPECT_EQ(RawDatabase(storeFile).AllValues(), before);
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PassWordFormUnreadablePasswordTest, testing::ValuesIn(UnreadablePasswords),
+                         [](const testing::TestParamInfo<UnreadablePassword>& info) {
+                           return std::string(info.param.Name);
+                         });
+
 TEST_F(PassWordFormTest, RemovingThePasswordLetsResetClearWithoutAsking) {
   SeedPassword("Secret");
   SeedTable(store::RegularTableKey, {{70, "Ann"}});

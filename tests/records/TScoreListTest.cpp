@@ -114,6 +114,35 @@ INSTANTIATE_TEST_SUITE_P(Answers, ScoreListPromptTest,
                            return std::string(info.param.Clears ? "Right" : "Wrong") + std::to_string(info.index);
                          });
 
+class ScoreListUnreadablePasswordTest : public TopTenWindowsTest,
+                                        public testing::WithParamInterface<UnreadablePassword> {};
+
+// A run whose activation could not read the password still had the empty copy of program start,
+// and Reset cleared both tables without asking.
+TEST_P(ScoreListUnreadablePasswordTest, ResetRefusesWithTheStoresMessageAndClearsNothing) {
+  SeedPassword("pw");
+  SeedTable(store::RegularTableKey, {{120, "Ann"}});
+  SeedTable(store::TripleTableKey, {{610, "Cy"}});
+  TopTenWindows run(storeFile, {}, std::chrono::milliseconds(50));
+  TScoreList& list = run.OpenScoreList();
+  WhilePasswordUnreadable(GetParam(), [&] { list.FormActivate(); });
+  const auto before = RawDatabase(storeFile).AllValues();
+
+  try {
+    list.ResetScoreClick();
+    ADD_FAILURE() << "Reset went ahead";
+  } catch (const StoreError& error) {
+    EXPECT_STREQ(error.what(), GetParam().Message);
+  }
+  EXPECT_EQ(RawDatabase(storeFile).AllValues(), before) << "nothing cleared";
+  EXPECT_FALSE(run.Prompt().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ScoreListUnreadablePasswordTest, testing::ValuesIn(UnreadablePasswords),
+                         [](const testing::TestParamInfo<UnreadablePassword>& info) {
+                           return std::string(info.param.Name);
+                         });
+
 TEST_F(ScoreListTest, PromptShowsMaskedTextAndTakesEnterForOk) {
   SeedPassword("pw");
   TScoreList& list = OpenList();

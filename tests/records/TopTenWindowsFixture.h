@@ -5,6 +5,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,18 @@
 #include "records/WindowTestSupport.h"
 
 namespace kubaro::testing_support {
+
+// A way the stored password cannot be read, with the store's message for it.
+struct UnreadablePassword {
+  const char* Name;
+  bool HeldByAnotherProgram;  // else stored with another type
+  const char* Message;
+};
+
+inline const UnreadablePassword UnreadablePasswords[] = {
+    {"HeldByAnotherProgram", true, "database is locked"},
+    {"StoredWithAnotherType", false, "Invalid data type for 'Password'"},
+};
 
 // The Top Ten windows of one run on a temporary store, each registered with a stand-in for the
 // program's activation tracker.
@@ -54,6 +68,27 @@ class TopTenWindowsTest : public testing::Test {
 
   void SeedPassword(std::string_view password) {
     SeedValue(store::RegularTableKey, store::Password, HashHighScorePassword(password, SeedIterations));
+  }
+
+  // Runs read while the stored password cannot be read in the given way; the StoreError with which
+  // a reading reports that is expected here. A value of another type stays so afterwards.
+  void WhilePasswordUnreadable(const UnreadablePassword& way, const std::function<void()>& read) {
+    const auto tryRead = [&] {
+      try {
+        read();
+      } catch (const StoreError& error) {
+        EXPECT_STREQ(error.what(), way.Message);
+      }
+    };
+    if (!way.HeldByAnotherProgram) {
+      RawDatabase(storeFile).Execute("UPDATE vals SET data = 7 WHERE name = 'Password'");
+      tryRead();
+      return;
+    }
+    RawDatabase holder(storeFile);
+    holder.Execute("BEGIN EXCLUSIVE");
+    tryRead();
+    holder.Execute("COMMIT");
   }
 
   TopTenTable StoredTable(std::string_view key) {

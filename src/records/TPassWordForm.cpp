@@ -126,9 +126,8 @@ void TPassWordForm::BuildButtons() {
 
 void TPassWordForm::FormActivate() {
   kubaro::SettingsStore settings = windows_.Store();
-  if (settings.Open(kubaro::store::RegularTableKey)) {
-    windows_.PassWordFormPassword = settings.ReadText(kubaro::store::Password);
-  }
+  const bool opened = settings.Open(kubaro::store::RegularTableKey);
+  windows_.PassWordFormPassword.Read(settings, opened);
 }
 
 void TPassWordForm::ShowPasswordFields(bool shown) {
@@ -144,8 +143,9 @@ void TPassWordForm::OKClick() {
     Leave();
     return;
   }
+  windows_.PassWordFormPassword.ThrowIfUnreadable();
   const std::string oldPassword = oldPassword_->text().toStdString();
-  if (!kubaro::VerifyHighScorePassword(oldPassword, windows_.PassWordFormPassword) ||
+  if (!kubaro::VerifyHighScorePassword(oldPassword, windows_.PassWordFormPassword.Value) ||
       newPassword_->text() != confirmPassword_->text()) {
     ShowPasswordError();
     return;

@@ -142,19 +142,17 @@ void TScoreList::FormActivate() {
 
 void TScoreList::ReadTables() {
   kubaro::SettingsStore regular = windows_.Store();
-  if (regular.Open(kubaro::store::RegularTableKey)) {
-    windows_.ScoreListPassword = regular.ReadText(kubaro::store::Password);
-    windows_.RegularTopTen = kubaro::ReadTopTen(regular);
-  }
+  const bool opened = regular.Open(kubaro::store::RegularTableKey);
+  windows_.ScoreListPassword.Read(regular, opened);
+  if (opened) windows_.RegularTopTen = kubaro::ReadTopTen(regular);
   kubaro::SettingsStore triple = windows_.Store();
   if (triple.Open(kubaro::store::TripleTableKey)) windows_.TripleTopTen = kubaro::ReadTopTen(triple);
 }
 
 void TScoreList::ReadStoredPassword() {
   kubaro::SettingsStore settings = windows_.Store();
-  if (settings.Open(kubaro::store::RegularTableKey)) {
-    windows_.ScoreListPassword = settings.ReadText(kubaro::store::Password);
-  }
+  const bool opened = settings.Open(kubaro::store::RegularTableKey);
+  windows_.ScoreListPassword.Read(settings, opened);
 }
 
 void TScoreList::FillGrids() {
@@ -170,7 +168,8 @@ void TScoreList::ClearGrids() {
 void TScoreList::OKClick() { hide(); }
 
 void TScoreList::ResetScoreClick() {
-  if (windows_.ScoreListPassword.empty()) {
+  windows_.ScoreListPassword.ThrowIfUnreadable();
+  if (windows_.ScoreListPassword.Value.empty()) {
     ResetHighScores();
     return;
   }
@@ -191,7 +190,7 @@ void TScoreList::ChangePassClick() {
 void TScoreList::ResetHighScores() {
   windows_.ResetPending = false;
   const std::string typed = windows_.Prompt().TakePassword();
-  if (!kubaro::VerifyHighScorePassword(typed, windows_.ScoreListPassword)) return;
+  if (!kubaro::VerifyHighScorePassword(typed, windows_.ScoreListPassword.Value)) return;
   ClearGrids();
   windows_.RegularTopTen = {};
   windows_.TripleTopTen = {};

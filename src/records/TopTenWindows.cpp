@@ -3,9 +3,28 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "records/StoreNames.h"
 #include "records/TPass.h"
 #include "records/TPassWordForm.h"
 #include "records/TScoreList.h"
+
+void PasswordCopy::Read(kubaro::SettingsStore& settings, bool opened) {
+  if (!opened) {
+    Unreadable = settings.LastError();
+    return;
+  }
+  try {
+    Value = settings.ReadText(kubaro::store::Password);
+    Unreadable.clear();
+  } catch (const kubaro::StoreError& error) {
+    Unreadable = error.what();
+    throw;
+  }
+}
+
+void PasswordCopy::ThrowIfUnreadable() const {
+  if (!Unreadable.empty()) throw kubaro::StoreError(Unreadable);
+}
 
 TopTenWindows::TopTenWindows(std::filesystem::path storeFile, RegisterForm registerForm,
                              std::chrono::milliseconds busyTimeout)

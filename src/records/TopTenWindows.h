@@ -15,6 +15,19 @@ class TPass;
 class TPassWordForm;
 class TScoreList;
 
+// A window's copy of the stored password value. A value that could not be read is never taken for
+// no password: Unreadable then holds the store's message, and every check of the copy refuses.
+struct PasswordCopy {
+  std::string Value;
+  std::string Unreadable;
+
+  // Reads the Regular table's password from settings, whose Open answered opened. A value of
+  // another type is noted and its StoreError thrown on.
+  void Read(kubaro::SettingsStore& settings, bool opened);
+  // Throws StoreError with the store's message when the last reading failed.
+  void ThrowIfUnreadable() const;
+};
+
 // The Top Ten windows, the password dialogs and the password prompt, with what they share for
 // the whole run: the in-memory tables, the two copies of the stored password value and the
 // pending Reset. The program owns one; every window made here stays (hidden when closed) until
@@ -49,8 +62,8 @@ class TopTenWindows {
 
   kubaro::TopTenTable RegularTopTen{};
   kubaro::TopTenTable TripleTopTen{};
-  std::string ScoreListPassword;     // the Top Ten windows' copy of the stored password value
-  std::string PassWordFormPassword;  // the password dialogs' copy of it
+  PasswordCopy ScoreListPassword;     // the Top Ten windows' copy of the stored password value
+  PasswordCopy PassWordFormPassword;  // the password dialogs' copy of it
   bool ResetPending = false;         // a Reset waits for the prompt's answer
 
  private:

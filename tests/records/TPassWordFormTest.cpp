@@ -216,7 +216,7 @@ TEST_F(PassWordFormTest, ActivationReloadsTheStoredValue) {
   TPassWordForm& dialog = OpenDialog();
   SeedValue(store::RegularTableKey, store::Password, "Changed meanwhile");
   dialog.FormActivate();
-  EXPECT_EQ(windows->PassWordFormPassword, "Changed meanwhile");
+  EXPECT_EQ(windows->PassWordFormPassword.Value, "Changed meanwhile");
   MessageBoxCatcher boxes;
   ChooseYes(dialog);
   Click(dialog, "OK");

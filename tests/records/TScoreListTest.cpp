@@ -212,8 +212,14 @@ TEST_F(ScoreListTest, StoreThatCannotBeOpenedKeepsTheTablesOfTheRun) {
   TScoreList& list = other.OpenScoreList();
   list.FormActivate();
   EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "40"}}));
-  list.ResetScoreClick();
-  EXPECT_EQ(GridTexts(list, "TopTenList"), BlankRows());
+  // Nor can its password be read, which is never taken for no password.
+  try {
+    list.ResetScoreClick();
+    ADD_FAILURE() << "Reset went ahead";
+  } catch (const StoreError& error) {
+    EXPECT_STREQ(error.what(), "Not a directory");
+  }
+  EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "40"}}));
 }
 
 TEST_F(ScoreListTest, PasswordButtonOpensANewDialogAndNoThanksBringsTheListBack) {

@@ -94,6 +94,7 @@ TEST_F(PassWordFormTest, SettingAPasswordTwiceStoresItHashedWithAFreshSaltEachTi
   MessageBoxCatcher boxes;
   Fill(first, "", password, password);
   Click(first, "OK");
+  WaitUntilDone(first);
 
   const std::string stored = StoredPassword();
   EXPECT_TRUE(stored.starts_with(PasswordHashMarker)) << stored;
@@ -109,6 +110,7 @@ TEST_F(PassWordFormTest, SettingAPasswordTwiceStoresItHashedWithAFreshSaltEachTi
   TPassWordForm& second = OpenPasswordDialog(*list_);
   Fill(second, password, password, password);
   Click(second, "OK");
+  WaitUntilDone(second);
   EXPECT_TRUE(boxes.Texts().empty());
   EXPECT_NE(StoredPassword(), stored);
   EXPECT_TRUE(VerifyHighScorePassword(password.toStdString(), StoredPassword()));
@@ -134,6 +136,7 @@ TEST_P(PassWordFormErrorTest, ShowsPasswordErrorAndStaysWithTheTextsAsTyped) {
   Fill(dialog, error.Old, error.New, error.Confirm);
   MessageBoxCatcher boxes;
   Click(dialog, "OK");
+  WaitUntilDone(dialog);
 
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Password error."});
   EXPECT_EQ(boxes.Captions(), std::vector<std::string>{"Kubaro!"});
@@ -179,12 +182,56 @@ INSTANTIATE_TEST_SUITE_P(Ways, PassWordFormUnreadablePasswordTest, testing::Valu
                            return std::string(info.param.Name);
                          });
 
+// Hashing the new password takes most of a second: the dialog hands it to another thread, keeps
+// painting, shows that it works and takes no second request meanwhile.
+TEST_F(PassWordFormTest, SettingThePasswordRunsOffTheWindowsThread) {
+  TPassWordForm& dialog = OpenDialog();
+  Fill(dialog, "", "New one", "New one");
+  MessageBoxCatcher boxes;
+  Button(dialog, "OK").click();
+
+  EXPECT_TRUE(dialog.isVisible()) << "the click returned before the hash was done";
+  EXPECT_TRUE(ShowsWork(dialog, {"OK", "Cancel"}));
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_TRUE(dialog.isVisible()) << "neither a second OK nor No Thanks meanwhile";
+
+  WaitUntilDone(dialog);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(ShowsWork(dialog, {"OK"}));
+  EXPECT_TRUE(VerifyHighScorePassword("New one", StoredPassword()));
+  EXPECT_TRUE(list_->isVisible());
+  EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// Closed from outside meanwhile, the dialog still stores what OK asked for and shows nothing
+// else; a run that ends meanwhile leaves the answer nowhere to go.
+TEST_F(PassWordFormTest, DialogGoneBeforeTheHashIsDoneIsNoCrash) {
+  for (const bool runEnds : {false, true}) {
+    TPassWordForm& dialog = OpenDialog();
+    const char* old = runEnds ? "First" : "";
+    const char* stored = runEnds ? "Last" : "First";
+    Fill(dialog, old, stored, stored);
+    Button(dialog, "OK").click();
+    ASSERT_TRUE(ShowsWork(dialog, {"OK"}));
+    EXPECT_TRUE(dialog.close());
+    if (runEnds) windows.reset();
+    if (!runEnds) {
+      WaitUntilDone(dialog);
+      EXPECT_FALSE(list_->isVisible()) << "closing shows nothing else";
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return VerifyHighScorePassword(stored, StoredPassword()); }));
+    Settle();
+  }
+}
+
 TEST_F(PassWordFormTest, RemovingThePasswordLetsResetClearWithoutAsking) {
   SeedPassword("Secret");
   SeedTable(store::RegularTableKey, {{70, "Ann"}});
   TPassWordForm& dialog = OpenDialog();
   Fill(dialog, "Secret", "", "");
   Click(dialog, "OK");
+  WaitUntilDone(dialog);
   EXPECT_EQ(StoredPassword(), "");
 
   ASSERT_TRUE(list_->isVisible());
@@ -197,6 +244,7 @@ TEST_F(PassWordFormTest, AllFieldsEmptyWithoutPasswordStoresTheEmptyValueAgain) 
   TPassWordForm& dialog = OpenDialog();
   ChooseYes(dialog);
   Click(dialog, "OK");
+  WaitUntilDone(dialog);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(list_->isVisible());
   EXPECT_EQ(RawDatabase(storeFile).Single("SELECT quote(data) FROM vals WHERE name = 'Password'"), "''");
@@ -207,6 +255,7 @@ TEST_F(PassWordFormTest, PasswordInTheClearIsAcceptedOnceAndReplacedByTheHashedF
   TPassWordForm& dialog = OpenDialog();
   Fill(dialog, "Plain Old", "Fresh", "Fresh");
   Click(dialog, "OK");
+  WaitUntilDone(dialog);
   const std::string stored = StoredPassword();
   EXPECT_TRUE(stored.starts_with(PasswordHashMarker)) << stored;
   EXPECT_FALSE(VerifyHighScorePassword("Plain Old", stored));
@@ -220,6 +269,7 @@ TEST_F(PassWordFormTest, ActivationReloadsTheStoredValue) {
   MessageBoxCatcher boxes;
   ChooseYes(dialog);
   Click(dialog, "OK");
+  WaitUntilDone(dialog);
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Password error."}) << "checked against the value read last";
 }
 

@@ -88,6 +88,7 @@ TEST_P(ScoreListPromptTest, ResetWithPasswordAsksAndClearsOnlyForTheRightAnswer)
   MessageBoxCatcher boxes;
   Type(prompt, "Password", QString::fromUtf8(GetParam().Typed));
   Click(prompt, "Ok");
+  WaitUntilDone(list);
 
   EXPECT_FALSE(prompt.isVisible());
   EXPECT_TRUE(list.isVisible());
@@ -156,6 +157,44 @@ TEST_F(ScoreListTest, PromptShowsMaskedTextAndTakesEnterForOk) {
   Settle();
   EXPECT_FALSE(prompt.isVisible());
   EXPECT_TRUE(list.isVisible());
+  WaitUntilDone(list);
+}
+
+// Checking the answer against a hash of the real strength takes most of a second: the window
+// hands it to another thread, keeps painting, shows that it works and takes no other command.
+TEST_F(ScoreListTest, CheckingTheAnswerRunsOffTheWindowsThread) {
+  SeedValue(store::RegularTableKey, store::Password, HashHighScorePassword("pw"));
+  SeedTable(store::RegularTableKey, {{120, "Ann"}});
+  TScoreList& list = OpenList();
+  Click(list, "ResetScore");
+  Type(windows->Prompt(), "Password", "pw");
+  Button(windows->Prompt(), "Ok").click();  // its activation of the list starts the check
+
+  ASSERT_TRUE(list.isVisible());
+  EXPECT_TRUE(ShowsWork(list, {"OK", "ChangePass", "ResetScore"})) << "the click returned before the check was done";
+  EXPECT_EQ(StoredTable(store::RegularTableKey)[0], (TopTenEntry{120, "Ann"}));
+
+  WaitUntilDone(list);
+  EXPECT_FALSE(ShowsWork(list, {"OK"}));
+  EXPECT_EQ(StoredTable(store::RegularTableKey), TopTenTable{});
+  EXPECT_EQ(GridTexts(list, "TopTenList"), BlankRows());
+}
+
+// The window may be closed, or the run end, while the check runs; its answer then finds nothing.
+TEST_F(ScoreListTest, WindowGoneBeforeTheCheckEndsIsNoCrash) {
+  SeedValue(store::RegularTableKey, store::Password, HashHighScorePassword("pw"));
+  SeedTable(store::RegularTableKey, {{120, "Ann"}});
+  TScoreList& list = OpenList();
+  Click(list, "ResetScore");
+  Type(windows->Prompt(), "Password", "pw");
+  Button(windows->Prompt(), "Ok").click();
+  ASSERT_TRUE(ShowsWork(list, {"OK"}));
+  EXPECT_TRUE(list.close());
+  windows.reset();
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return StoredTable(store::RegularTableKey) == TopTenTable{}; }))
+      << "the Reset asked for still happens";
+  Settle();  // the answer arrives for a window that is gone
 }
 
 TEST_F(ScoreListTest, PasswordKeptInTheClearByAnEarlierVersionAllowsTheReset) {
@@ -165,6 +204,7 @@ TEST_F(ScoreListTest, PasswordKeptInTheClearByAnEarlierVersionAllowsTheReset) {
   Click(list, "ResetScore");
   Type(windows->Prompt(), "Password", "Legacy7");
   Click(windows->Prompt(), "Ok");
+  WaitUntilDone(list);
   EXPECT_EQ(StoredTable(store::RegularTableKey), TopTenTable{});
   EXPECT_EQ(StoredPassword(), "Legacy7");
 }
@@ -181,6 +221,7 @@ TEST_F(ScoreListTest, PromptHandsTheAnswerToTheMostRecentWindow) {
   Click(first, "ResetScore");
   Type(windows->Prompt(), "Password", "pw");
   Click(windows->Prompt(), "Ok");
+  WaitUntilDone(second);
 
   EXPECT_FALSE(first.isVisible());
   EXPECT_EQ(QApplication::activeWindow(), &second);

@@ -121,6 +121,20 @@ class TopTenWindowsTest : public testing::Test {
     Settle();
   }
 
+  // Waits until a password check or change handed to another thread is done: the window's OK
+  // button takes clicks again.
+  static void WaitUntilDone(QWidget& window) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(window, "OK").isEnabled(); }));
+    Settle();
+  }
+
+  // Whether the window shows that it works: busy pointer, buttons that take no click.
+  static bool ShowsWork(QWidget& window, const std::vector<const char*>& buttons) {
+    bool idleButton = false;
+    for (const char* name : buttons) idleButton = idleButton || Button(window, name).isEnabled();
+    return window.cursor().shape() == Qt::BusyCursor && !idleButton;
+  }
+
   static MaskedEdit& Edit(QWidget& window, const char* name) {
     auto* edit = window.findChild<MaskedEdit*>(QString::fromLatin1(name));
     EXPECT_NE(edit, nullptr) << name;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <exception>
+#include <initializer_list>
 
 #include "app/ErrorBox.h"
 #include "app/WindowHints.h"
@@ -139,20 +141,64 @@ void TPassWordForm::YesButtonClick() { ShowPasswordFields(true); }
 void TPassWordForm::NoButtonClick() { ShowPasswordFields(false); }
 
 void TPassWordForm::OKClick() {
+  if (working_) return;
   if (noButton_->isChecked()) {
     Leave();
     return;
   }
   windows_.PassWordFormPassword.ThrowIfUnreadable();
-  const std::string oldPassword = oldPassword_->text().toStdString();
-  if (!kubaro::VerifyHighScorePassword(oldPassword, windows_.PassWordFormPassword.Value) ||
-      newPassword_->text() != confirmPassword_->text()) {
+  if (newPassword_->text() != confirmPassword_->text()) {
     ShowPasswordError();
     return;
   }
-  kubaro::StoreHighScorePassword(windows_.StoreFile(), newPassword_->text().toStdString());
-  windows_.ShowMostRecent();
-  Leave();
+  ChangePassword();
+}
+
+// Checking the old password and hashing the new one take most of a second each: they run on
+// another thread while the dialog shows that it works.
+void TPassWordForm::ChangePassword() {
+  ShowWork(true);
+  RunInBackground(
+      *this,
+      [typed = oldPassword_->text().toStdString(), stored = windows_.PassWordFormPassword.Value,
+       file = windows_.StoreFile(), fresh = newPassword_->text().toStdString()] {
+        PasswordWork work;
+        try {
+          work.Verified = kubaro::VerifyHighScorePassword(typed, stored);
+          if (work.Verified) kubaro::StoreHighScorePassword(file, fresh);
+        } catch (const std::exception& error) {
+          work.Error = error.what();
+        }
+        return work;
+      },
+      [this](const PasswordWork& work) { PasswordChanged(work); });
+}
+
+// A dialog closed meanwhile shows nothing more.
+void TPassWordForm::PasswordChanged(const PasswordWork& work) {
+  ShowWork(false);
+  if (!isVisible()) return;
+  if (!work.Error.empty()) {
+    kubaro::ui::ShowErrorBox(QString::fromStdString(work.Error), this);
+  } else if (!work.Verified) {
+    ShowPasswordError();
+  } else {
+    windows_.ShowMostRecent();
+    Leave();
+  }
+}
+
+void TPassWordForm::ShowWork(bool working) {
+  working_ = working;
+  for (QWidget* control : std::initializer_list<QWidget*>{ok_, cancel_, panel1_, oldPassword_, newPassword_,
+                                                          confirmPassword_}) {
+    control->setEnabled(!working);
+  }
+  if (working) {
+    setCursor(Qt::BusyCursor);
+  } else {
+    unsetCursor();
+  }
 }
 
 void TPassWordForm::CancelClick() {
@@ -160,7 +206,9 @@ void TPassWordForm::CancelClick() {
   Leave();
 }
 
-void TPassWordForm::reject() { CancelClick(); }
+void TPassWordForm::reject() {
+  if (!working_) CancelClick();
+}
 
 void TPassWordForm::closeEvent(QCloseEvent* event) {
   ClearFields();

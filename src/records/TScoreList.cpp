@@ -7,7 +7,9 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <exception>
 
+#include "app/ErrorBox.h"
 #include "app/WindowHints.h"
 #include "game/art/KubaroFonts.h"
 #include "records/HighScorePassword.h"
@@ -170,7 +172,8 @@ void TScoreList::OKClick() { hide(); }
 void TScoreList::ResetScoreClick() {
   windows_.ScoreListPassword.ThrowIfUnreadable();
   if (windows_.ScoreListPassword.Value.empty()) {
-    ResetHighScores();
+    ClearTables();
+    kubaro::ResetHighScoreTables(windows_.StoreFile());
     return;
   }
   windows_.ResetPending = true;
@@ -187,12 +190,48 @@ void TScoreList::ChangePassClick() {
   hide();
 }
 
+// Checking the prompt's answer takes most of a second: it runs, with the Reset it allows, on
+// another thread while the window shows that it works.
 void TScoreList::ResetHighScores() {
   windows_.ResetPending = false;
-  const std::string typed = windows_.Prompt().TakePassword();
-  if (!kubaro::VerifyHighScorePassword(typed, windows_.ScoreListPassword.Value)) return;
+  ShowWork(true);
+  RunInBackground(
+      *this,
+      [typed = windows_.Prompt().TakePassword(), stored = windows_.ScoreListPassword.Value,
+       file = windows_.StoreFile()] {
+        PasswordWork work;
+        try {
+          work.Verified = kubaro::VerifyHighScorePassword(typed, stored);
+          if (work.Verified) kubaro::ResetHighScoreTables(file);
+        } catch (const std::exception& error) {
+          work.Error = error.what();
+        }
+        return work;
+      },
+      [this](const PasswordWork& work) { ResetChecked(work); });
+}
+
+// A window closed meanwhile shows nothing more.
+void TScoreList::ResetChecked(const PasswordWork& work) {
+  ShowWork(false);
+  if (!work.Error.empty()) {
+    if (isVisible()) kubaro::ui::ShowErrorBox(QString::fromStdString(work.Error), this);
+    return;
+  }
+  if (work.Verified) ClearTables();
+}
+
+void TScoreList::ClearTables() {
   ClearGrids();
   windows_.RegularTopTen = {};
   windows_.TripleTopTen = {};
-  kubaro::ResetHighScoreTables(windows_.StoreFile());
+}
+
+void TScoreList::ShowWork(bool working) {
+  for (QPushButton* button : {ok_, changePass_, resetScore_}) button->setEnabled(!working);
+  if (working) {
+    setCursor(Qt::BusyCursor);
+  } else {
+    unsetCursor();
+  }
 }

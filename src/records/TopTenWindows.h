@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThreadPool>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -78,6 +82,31 @@ class TopTenWindows {
   TPass* prompt_ = nullptr;
   TScoreList* mostRecent_ = nullptr;
 };
+
+// What a password check or change handed to another thread came to.
+struct PasswordWork {
+  bool Verified = false;  // the typed password was the stored one
+  std::string Error;      // the store's message when it failed
+};
+
+// Runs work on a thread of the pool, so that the windows keep painting meanwhile, and hands its
+// result to done on the window's thread; a window gone by then gets nothing. work must not throw.
+// The application waits for the pool's threads before it ends.
+template <typename Work, typename Done>
+void RunInBackground(QObject& window, Work work, Done done) {
+  QThreadPool::globalInstance()->start([owner = QPointer<QObject>(&window), work = std::move(work),
+                                        done = std::move(done)]() mutable {
+    auto result = work();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) return;  // the program is ending
+    QMetaObject::invokeMethod(
+        application,
+        [owner, done = std::move(done), result = std::move(result)]() mutable {
+          if (owner) done(std::move(result));
+        },
+        Qt::QueuedConnection);
+  });
+}
 
 // Shows a window and asks the window system to make it the active window, which it does in
 // its own time, after any focus changes still under way (such as a menu giving the focus back).

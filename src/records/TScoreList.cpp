@@ -227,8 +227,9 @@ void TScoreList::ClearTables() {
   windows_.TripleTopTen = {};
 }
 
+// OK stays: leaving the window meanwhile is like closing it.
 void TScoreList::ShowWork(bool working) {
-  for (QPushButton* button : {ok_, changePass_, resetScore_}) button->setEnabled(!working);
+  for (QPushButton* button : {changePass_, resetScore_}) button->setEnabled(!working);
   if (working) {
     setCursor(Qt::BusyCursor);
   } else {

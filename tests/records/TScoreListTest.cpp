@@ -171,11 +171,11 @@ TEST_F(ScoreListTest, CheckingTheAnswerRunsOffTheWindowsThread) {
   Button(windows->Prompt(), "Ok").click();  // its activation of the list starts the check
 
   ASSERT_TRUE(list.isVisible());
-  EXPECT_TRUE(ShowsWork(list, {"OK", "ChangePass", "ResetScore"})) << "the click returned before the check was done";
+  EXPECT_TRUE(ShowsWork(list, {"ChangePass", "ResetScore"})) << "the click returned before the check was done";
   EXPECT_EQ(StoredTable(store::RegularTableKey)[0], (TopTenEntry{120, "Ann"}));
 
   WaitUntilDone(list);
-  EXPECT_FALSE(ShowsWork(list, {"OK"}));
+  EXPECT_FALSE(ShowsWork(list, {"ResetScore"}));
   EXPECT_EQ(StoredTable(store::RegularTableKey), TopTenTable{});
   EXPECT_EQ(GridTexts(list, "TopTenList"), BlankRows());
 }
@@ -188,7 +188,7 @@ TEST_F(ScoreListTest, WindowGoneBeforeTheCheckEndsIsNoCrash) {
   Click(list, "ResetScore");
   Type(windows->Prompt(), "Password", "pw");
   Button(windows->Prompt(), "Ok").click();
-  ASSERT_TRUE(ShowsWork(list, {"OK"}));
+  ASSERT_TRUE(ShowsWork(list, {"ResetScore"}));
   EXPECT_TRUE(list.close());
   windows.reset();
 

@@ -121,12 +121,14 @@ class TopTenWindowsTest : public testing::Test {
     Settle();
   }
 
-  // Waits until a password check or change handed to another thread is done: the window's OK
-  // button takes clicks again.
-  static void WaitUntilDone(QWidget& window) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(window, "OK").isEnabled(); }));
+  // Waits until a password check or change handed to another thread is done: the window's button
+  // of that request takes clicks again.
+  static void WaitUntilDone(QWidget& window, const char* button) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(window, button).isEnabled(); }));
     Settle();
   }
+  static void WaitUntilDone(TScoreList& list) { WaitUntilDone(list, "ResetScore"); }
+  static void WaitUntilDone(TPassWordForm& dialog) { WaitUntilDone(dialog, "OK"); }
 
   // Whether the window shows that it works: busy pointer, buttons that take no click.
   static bool ShowsWork(QWidget& window, const std::vector<const char*>& buttons) {

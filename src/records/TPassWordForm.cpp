@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <exception>
 #include <initializer_list>
 
 #include "app/ErrorBox.h"
@@ -162,14 +161,7 @@ void TPassWordForm::ChangePassword() {
       *this,
       [typed = oldPassword_->text().toStdString(), stored = windows_.PassWordFormPassword.Value,
        file = windows_.StoreFile(), fresh = newPassword_->text().toStdString()] {
-        PasswordWork work;
-        try {
-          work.Verified = kubaro::VerifyHighScorePassword(typed, stored);
-          if (work.Verified) kubaro::StoreHighScorePassword(file, fresh);
-        } catch (const std::exception& error) {
-          work.Error = error.what();
-        }
-        return work;
+        return CheckPassword(typed, stored, [&] { kubaro::StoreHighScorePassword(file, fresh); });
       },
       [this](const PasswordWork& work) { PasswordChanged(work); });
 }

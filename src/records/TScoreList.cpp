@@ -7,7 +7,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <exception>
 
 #include "app/ErrorBox.h"
 #include "app/WindowHints.h"
@@ -199,14 +198,7 @@ void TScoreList::ResetHighScores() {
       *this,
       [typed = windows_.Prompt().TakePassword(), stored = windows_.ScoreListPassword.Value,
        file = windows_.StoreFile()] {
-        PasswordWork work;
-        try {
-          work.Verified = kubaro::VerifyHighScorePassword(typed, stored);
-          if (work.Verified) kubaro::ResetHighScoreTables(file);
-        } catch (const std::exception& error) {
-          work.Error = error.what();
-        }
-        return work;
+        return CheckPassword(typed, stored, [&] { kubaro::ResetHighScoreTables(file); });
       },
       [this](const PasswordWork& work) { ResetChecked(work); });
 }

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <exception>
 
+#include "records/HighScorePassword.h"
 #include "records/StoreNames.h"
 #include "records/TPass.h"
 #include "records/TPassWordForm.h"
@@ -24,6 +26,17 @@ void PasswordCopy::Read(kubaro::SettingsStore& settings, bool opened) {
 
 void PasswordCopy::ThrowIfUnreadable() const {
   if (!Unreadable.empty()) throw kubaro::StoreError(Unreadable);
+}
+
+PasswordWork CheckPassword(const std::string& typed, const std::string& stored, const std::function<void()>& then) {
+  PasswordWork work;
+  try {
+    work.Verified = kubaro::VerifyHighScorePassword(typed, stored);
+    if (work.Verified) then();
+  } catch (const std::exception& error) {
+    work.Error = error.what();
+  }
+  return work;
 }
 
 TopTenWindows::TopTenWindows(std::filesystem::path storeFile, RegisterForm registerForm,

@@ -89,6 +89,10 @@ struct PasswordWork {
   std::string Error;      // the store's message when it failed
 };
 
+// Checks typed against the stored value and, when it matches, runs then, which writes the store.
+// For a thread of the pool: a failure comes back as the store's message.
+PasswordWork CheckPassword(const std::string& typed, const std::string& stored, const std::function<void()>& then);
+
 // Runs work on a thread of the pool, so that the windows keep painting meanwhile, and hands its
 // result to done on the window's thread; a window gone by then gets nothing. work must not throw.
 // The application waits for the pool's threads before it ends.

@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// The program's message boxes: caption "Kubaro!", one OK button.
+// The program's message boxes: caption "Kubaro!", one OK button, a fixed-size dialog whose only
+// title-bar button closes it (as OK does), wide enough to show its whole caption.
 namespace kubaro::ui {
 
 // The text of the error box: the error's message with a full stop added, unless it already ends
@@ -13,7 +14,7 @@ namespace kubaro::ui {
 QString ErrorBoxText(const QString& message);
 // An error that reached the top of an event handler; the program goes on after it.
 void ShowErrorBox(const QString& message, QWidget* parent = nullptr);
-// A plain one-line message.
-void ShowMessage(const QString& message, QWidget* parent = nullptr);
+// A plain one-line message; objectName names the box for those who look for it.
+void ShowMessage(const QString& message, QWidget* parent = nullptr, const QString& objectName = QString());
 
 }  // namespace kubaro::ui

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TRaiseLowerButton.h"
 
+#include <QApplication>
 #include <QEnterEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <QWindow>
 
 namespace {
 // Where a picture goes at rest: left 8, top 8, 33 x 25 pixels.
@@ -64,6 +68,27 @@ void TRaiseLowerButton::PaintFrame(QPainter& painter) const {
   painter.setPen(bottomRight);
   painter.drawLine(right, 0, right, bottom);
   painter.drawLine(0, bottom, right, bottom);
+}
+
+bool TRaiseLowerButton::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  ShowHint(*static_cast<QHelpEvent*>(event));
+  return true;
+}
+
+// The hint shows just below the pointer, over the next category button. Made transparent for
+// input, a click on it goes to that button instead of only closing the hint.
+void TRaiseLowerButton::ShowHint(const QHelpEvent& event) {
+  if (toolTip().isEmpty()) {
+    QToolTip::hideText();
+    return;
+  }
+  QToolTip::showText(event.globalPos(), toolTip(), this, QRect(), toolTipDuration());
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->windowType() == Qt::ToolTip && window->isVisible() && window->windowHandle() != nullptr) {
+      window->windowHandle()->setFlag(Qt::WindowTransparentForInput);
+    }
+  }
 }
 
 void TRaiseLowerButton::paintEvent(QPaintEvent*) {

@@ -6,9 +6,12 @@
 #include <QString>
 #include <QWidget>
 
+class QHelpEvent;
+
 // A flat button face with a title on its bottom edge. The pointer over it raises a one-pixel
 // frame; a held mouse button sinks frame and content by one pixel. A left press released over
-// the control emits clicked() while the control is still drawn lowered.
+// the control emits clicked() while the control is still drawn lowered. Its hint lets clicks
+// through to whatever lies under it.
 class TRaiseLowerButton : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString Title READ Title WRITE SetTitle)
@@ -34,6 +37,7 @@ class TRaiseLowerButton : public QWidget {
   void clicked();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
@@ -42,6 +46,7 @@ class TRaiseLowerButton : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void ShowHint(const QHelpEvent& event);
   void SetBevel(Bevel bevel);
   void PaintFrame(QPainter& painter) const;
   QPoint ContentShift() const;

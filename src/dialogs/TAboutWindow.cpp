@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <exception>
 
+#include "app/WindowHints.h"
 #include "controls/ClipAnimation.h"
 #include "controls/ThypUrl.h"
 #include "game/art/KubaroFonts.h"
@@ -69,7 +70,7 @@ QLabel* PanelLabel(const QString& text, const QString& name, QPoint place, QWidg
 TAboutWindow::TAboutWindow(std::filesystem::path storeFile, const std::filesystem::path& workingDirectory,
                            std::string& keptVersion, kubaro::UrlOpener& urlOpener, const ErrorReport& reportError,
                            QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, kubaro::ui::FixedDialogHints()),
       storeFile_(std::move(storeFile)),
       keptVersion_(keptVersion) {
   setObjectName(QStringLiteral("AboutWindow"));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TOptForm.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -12,6 +14,7 @@
 #include <QToolButton>
 #include <array>
 
+#include "app/WindowHints.h"
 #include "game/art/KubaroFonts.h"
 #include "records/SettingsStore.h"
 #include "records/StoreNames.h"
@@ -30,11 +33,16 @@ QFont ConsoleFont(bool bold) {
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
+// Square and as tall as the browse button's face (its 17 pixels less the frame). With the default
+// 16 x 16 the button asks for a 16 x 15 picture, and at scale 2 the toolkit hands back one taller
+// than the face, which the button then draws cut off on the right.
+const QSize BrowseIconSize(15, 15);
+
 }  // namespace
 
 TOptForm::TOptForm(std::filesystem::path storeFile, std::function<void()> enableMainWindow, QWidget* parent)
     // On top: the main window is disabled meanwhile, and clicking it must not bury the dialog.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint),
       storeFile_(std::move(storeFile)),
       enableMainWindow_(std::move(enableMainWindow)) {
   setObjectName(QStringLiteral("OptForm"));
@@ -124,6 +132,7 @@ void TOptForm::BuildSoundBox() {
     auto* browse = new QToolButton(soundBox_);
     browse->setObjectName(QString::fromLatin1(row.BrowseName));
     browse->setIcon(folder);
+    browse->setIconSize(BrowseIconSize);
     browse->setAutoRaise(true);
     browse->setGeometry(344, row.Top, 25, 17);
     connect(browse, &QToolButton::clicked, this, row.Click);
@@ -172,11 +181,21 @@ void TOptForm::GOSndClick() { Browse(*gameOverSound_); }
 // The three buttons share the one file dialog, which starts at the file chosen last.
 void TOptForm::Browse(QLineEdit& edit) {
   if (!chosenLast_.isEmpty()) open_->selectFile(chosenLast_);
-  if (open_->exec() != QDialog::Accepted) return;
+  const int result = open_->exec();
+  CloseCompletionList();
+  if (result != QDialog::Accepted) return;
   const QStringList chosen = open_->selectedFiles();
   if (chosen.isEmpty()) return;
   chosenLast_ = chosen.front();
   edit.setText(QDir::toNativeSeparators(chosenLast_));
+}
+
+// Return in the file dialog's name box ends the dialog with its completion list still open; left
+// open, that list would take the next click in this window for itself, and OK would need two.
+void TOptForm::CloseCompletionList() {
+  for (QCompleter* completer : open_->findChildren<QCompleter*>()) {
+    if (completer->popup()->isVisible()) completer->popup()->hide();
+  }
 }
 
 void TOptForm::OKClick() {

@@ -38,6 +38,7 @@ class TOptForm : public QDialog {
   void BuildSoundBox();
   void BuildButtons();
   void Browse(QLineEdit& edit);
+  void CloseCompletionList();
   void ReadOptions();
   void WriteOptions();
 

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+#include "app/WindowHints.h"
 #include "game/art/KubaroFonts.h"
 #include "records/SettingsStore.h"
 #include "records/StoreNames.h"
@@ -61,7 +62,7 @@ TPlayerGet::NameList ComposeNameHistory(TPlayerGet::NameList& earlierNames,
 }  // namespace
 
 TPlayerGet::TPlayerGet(std::filesystem::path storeFile, PlayerGetOwner& owner, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint),
       storeFile_(std::move(storeFile)),
       owner_(owner) {
   setObjectName(QStringLiteral("PlayerGet"));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "app/WindowHints.h"
 #include "game/art/KubaroFonts.h"
 #include "records/MaskedEdit.h"
 #include "records/TopTenWindows.h"
@@ -40,7 +41,7 @@ QPixmap KeyPicture(int side) {
 }  // namespace
 
 TPass::TPass(TopTenWindows& windows, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), windows_(windows) {
+    : QDialog(parent, kubaro::ui::FixedDialogHints()), windows_(windows) {
   setObjectName(QStringLiteral("Pass"));
   setWindowTitle(QStringLiteral("Password needed"));
   setFont(kubaro::fonts::Plain(11));

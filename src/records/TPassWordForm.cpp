@@ -5,11 +5,13 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <initializer_list>
 
+#include "app/ErrorBox.h"
+#include "app/WindowHints.h"
 #include "game/art/KubaroFonts.h"
 #include "records/HighScorePassword.h"
 #include "records/MaskedEdit.h"
@@ -28,7 +30,7 @@ QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
 }  // namespace
 
 TPassWordForm::TPassWordForm(TopTenWindows& windows, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), windows_(windows) {
+    : QDialog(parent, kubaro::ui::FixedDialogHints()), windows_(windows) {
   setObjectName(QStringLiteral("PassWordForm"));
   setWindowTitle(QStringLiteral("PassWord Screen"));
   setFont(kubaro::fonts::Plain(11));
@@ -125,10 +127,9 @@ void TPassWordForm::BuildButtons() {
 }
 
 void TPassWordForm::FormActivate() {
-  kubaro::SettingsStore settings(windows_.StoreFile());
-  if (settings.Open(kubaro::store::RegularTableKey)) {
-    windows_.PassWordFormPassword = settings.ReadText(kubaro::store::Password);
-  }
+  kubaro::SettingsStore settings = windows_.Store();
+  const bool opened = settings.Open(kubaro::store::RegularTableKey);
+  windows_.PassWordFormPassword.Read(settings, opened);
 }
 
 void TPassWordForm::ShowPasswordFields(bool shown) {
@@ -140,19 +141,57 @@ void TPassWordForm::YesButtonClick() { ShowPasswordFields(true); }
 void TPassWordForm::NoButtonClick() { ShowPasswordFields(false); }
 
 void TPassWordForm::OKClick() {
+  if (working_) return;
   if (noButton_->isChecked()) {
     Leave();
     return;
   }
-  const std::string oldPassword = oldPassword_->text().toStdString();
-  if (!kubaro::VerifyHighScorePassword(oldPassword, windows_.PassWordFormPassword) ||
-      newPassword_->text() != confirmPassword_->text()) {
+  windows_.PassWordFormPassword.ThrowIfUnreadable();
+  if (newPassword_->text() != confirmPassword_->text()) {
     ShowPasswordError();
     return;
   }
-  kubaro::StoreHighScorePassword(windows_.StoreFile(), newPassword_->text().toStdString());
-  windows_.ShowMostRecent();
-  Leave();
+  ChangePassword();
+}
+
+// Checking the old password and hashing the new one take most of a second each: they run on
+// another thread while the dialog shows that it works.
+void TPassWordForm::ChangePassword() {
+  ShowWork(true);
+  RunInBackground(
+      *this,
+      [typed = oldPassword_->text().toStdString(), stored = windows_.PassWordFormPassword.Value,
+       file = windows_.StoreFile(), fresh = newPassword_->text().toStdString()] {
+        return CheckPassword(typed, stored, [&] { kubaro::StoreHighScorePassword(file, fresh); });
+      },
+      [this](const PasswordWork& work) { PasswordChanged(work); });
+}
+
+// A dialog closed meanwhile shows nothing more.
+void TPassWordForm::PasswordChanged(const PasswordWork& work) {
+  ShowWork(false);
+  if (!isVisible()) return;
+  if (!work.Error.empty()) {
+    kubaro::ui::ShowErrorBox(QString::fromStdString(work.Error), this);
+  } else if (!work.Verified) {
+    ShowPasswordError();
+  } else {
+    windows_.ShowMostRecent();
+    Leave();
+  }
+}
+
+void TPassWordForm::ShowWork(bool working) {
+  working_ = working;
+  for (QWidget* control : std::initializer_list<QWidget*>{ok_, cancel_, panel1_, oldPassword_, newPassword_,
+                                                          confirmPassword_}) {
+    control->setEnabled(!working);
+  }
+  if (working) {
+    setCursor(Qt::BusyCursor);
+  } else {
+    unsetCursor();
+  }
 }
 
 void TPassWordForm::CancelClick() {
@@ -160,7 +199,9 @@ void TPassWordForm::CancelClick() {
   Leave();
 }
 
-void TPassWordForm::reject() { CancelClick(); }
+void TPassWordForm::reject() {
+  if (!working_) CancelClick();
+}
 
 void TPassWordForm::closeEvent(QCloseEvent* event) {
   ClearFields();
@@ -168,9 +209,7 @@ void TPassWordForm::closeEvent(QCloseEvent* event) {
 }
 
 void TPassWordForm::ShowPasswordError() {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kubaro!"), QStringLiteral("Password error."), QMessageBox::Ok,
-                  this);
-  box.exec();
+  kubaro::ui::ShowMessage(QStringLiteral("Password error."), this);
 }
 
 // A hidden dialog is never shown again, so nothing typed into it needs to stay in memory.

@@ -10,6 +10,7 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class TopTenWindows;
+struct PasswordWork;
 
 // The password dialog: sets, changes or removes the high-score password. A new one is made at
 // every press of the Top Ten window's Password button; OK and "No Thanks" hide it.
@@ -27,7 +28,7 @@ class TPassWordForm : public QDialog {
   void CancelClick();
 
  protected:
-  void reject() override;  // Esc is "No Thanks"
+  void reject() override;  // Esc is "No Thanks", except while a change is under way
   // Closing from outside (the program ending, the window manager) hides it and shows nothing else.
   void closeEvent(QCloseEvent* event) override;
 
@@ -37,6 +38,9 @@ class TPassWordForm : public QDialog {
   void BuildNote();
   void BuildButtons();
   void ShowPasswordFields(bool shown);
+  void ChangePassword();
+  void PasswordChanged(const PasswordWork& work);
+  void ShowWork(bool working);
   void ShowPasswordError();
   void ClearFields();
   void Leave();
@@ -52,4 +56,5 @@ class TPassWordForm : public QDialog {
   QGroupBox* groupBox_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
+  bool working_ = false;  // a change runs on another thread
 };

@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "app/ErrorBox.h"
+#include "app/WindowHints.h"
 #include "game/art/KubaroFonts.h"
 #include "records/HighScorePassword.h"
 #include "records/SettingsStore.h"
@@ -39,7 +41,7 @@ void ClearGrid(QTableWidget& grid) {
 }  // namespace
 
 TScoreList::TScoreList(TopTenWindows& windows, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint),
       windows_(windows) {
   setObjectName(QStringLiteral("ScoreList"));
   setWindowTitle(QStringLiteral("Top Ten List"));
@@ -141,20 +143,18 @@ void TScoreList::FormActivate() {
 }
 
 void TScoreList::ReadTables() {
-  kubaro::SettingsStore regular(windows_.StoreFile());
-  if (regular.Open(kubaro::store::RegularTableKey)) {
-    windows_.ScoreListPassword = regular.ReadText(kubaro::store::Password);
-    windows_.RegularTopTen = kubaro::ReadTopTen(regular);
-  }
-  kubaro::SettingsStore triple(windows_.StoreFile());
+  kubaro::SettingsStore regular = windows_.Store();
+  const bool opened = regular.Open(kubaro::store::RegularTableKey);
+  windows_.ScoreListPassword.Read(regular, opened);
+  if (opened) windows_.RegularTopTen = kubaro::ReadTopTen(regular);
+  kubaro::SettingsStore triple = windows_.Store();
   if (triple.Open(kubaro::store::TripleTableKey)) windows_.TripleTopTen = kubaro::ReadTopTen(triple);
 }
 
 void TScoreList::ReadStoredPassword() {
-  kubaro::SettingsStore settings(windows_.StoreFile());
-  if (settings.Open(kubaro::store::RegularTableKey)) {
-    windows_.ScoreListPassword = settings.ReadText(kubaro::store::Password);
-  }
+  kubaro::SettingsStore settings = windows_.Store();
+  const bool opened = settings.Open(kubaro::store::RegularTableKey);
+  windows_.ScoreListPassword.Read(settings, opened);
 }
 
 void TScoreList::FillGrids() {
@@ -170,8 +170,10 @@ void TScoreList::ClearGrids() {
 void TScoreList::OKClick() { hide(); }
 
 void TScoreList::ResetScoreClick() {
-  if (windows_.ScoreListPassword.empty()) {
-    ResetHighScores();
+  windows_.ScoreListPassword.ThrowIfUnreadable();
+  if (windows_.ScoreListPassword.Value.empty()) {
+    ClearTables();
+    kubaro::ResetHighScoreTables(windows_.StoreFile());
     return;
   }
   windows_.ResetPending = true;
@@ -188,12 +190,42 @@ void TScoreList::ChangePassClick() {
   hide();
 }
 
+// Checking the prompt's answer takes most of a second: it runs, with the Reset it allows, on
+// another thread while the window shows that it works.
 void TScoreList::ResetHighScores() {
   windows_.ResetPending = false;
-  const std::string typed = windows_.Prompt().TakePassword();
-  if (!kubaro::VerifyHighScorePassword(typed, windows_.ScoreListPassword)) return;
+  ShowWork(true);
+  RunInBackground(
+      *this,
+      [typed = windows_.Prompt().TakePassword(), stored = windows_.ScoreListPassword.Value,
+       file = windows_.StoreFile()] {
+        return CheckPassword(typed, stored, [&] { kubaro::ResetHighScoreTables(file); });
+      },
+      [this](const PasswordWork& work) { ResetChecked(work); });
+}
+
+// A window closed meanwhile shows nothing more.
+void TScoreList::ResetChecked(const PasswordWork& work) {
+  ShowWork(false);
+  if (!work.Error.empty()) {
+    if (isVisible()) kubaro::ui::ShowErrorBox(QString::fromStdString(work.Error), this);
+    return;
+  }
+  if (work.Verified) ClearTables();
+}
+
+void TScoreList::ClearTables() {
   ClearGrids();
   windows_.RegularTopTen = {};
   windows_.TripleTopTen = {};
-  kubaro::ResetHighScoreTables(windows_.StoreFile());
+}
+
+// OK stays: leaving the window meanwhile is like closing it.
+void TScoreList::ShowWork(bool working) {
+  for (QPushButton* button : {changePass_, resetScore_}) button->setEnabled(!working);
+  if (working) {
+    setCursor(Qt::BusyCursor);
+  } else {
+    unsetCursor();
+  }
 }

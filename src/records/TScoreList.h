@@ -9,6 +9,7 @@ class QPushButton;
 class QTableWidget;
 class QTabWidget;
 class TopTenWindows;
+struct PasswordWork;
 
 // The Top Ten window: both top-ten tables on two tabs, and the Reset and Password buttons.
 // A new one is made at every request; OK hides it. The tables it shows are reloaded from the
@@ -40,6 +41,9 @@ class TScoreList : public QDialog {
   void FillGrids();
   void ClearGrids();
   void ResetHighScores();
+  void ResetChecked(const PasswordWork& work);
+  void ClearTables();
+  void ShowWork(bool working);
 
   TopTenWindows& windows_;
   QPushButton* ok_ = nullptr;

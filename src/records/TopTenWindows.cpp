@@ -3,13 +3,46 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <exception>
 
+#include "records/HighScorePassword.h"
+#include "records/StoreNames.h"
 #include "records/TPass.h"
 #include "records/TPassWordForm.h"
 #include "records/TScoreList.h"
 
-TopTenWindows::TopTenWindows(std::filesystem::path storeFile, RegisterForm registerForm)
-    : storeFile_(std::move(storeFile)), registerForm_(std::move(registerForm)) {
+void PasswordCopy::Read(kubaro::SettingsStore& settings, bool opened) {
+  if (!opened) {
+    Unreadable = settings.LastError();
+    return;
+  }
+  try {
+    Value = settings.ReadText(kubaro::store::Password);
+    Unreadable.clear();
+  } catch (const kubaro::StoreError& error) {
+    Unreadable = error.what();
+    throw;
+  }
+}
+
+void PasswordCopy::ThrowIfUnreadable() const {
+  if (!Unreadable.empty()) throw kubaro::StoreError(Unreadable);
+}
+
+PasswordWork CheckPassword(const std::string& typed, const std::string& stored, const std::function<void()>& then) {
+  PasswordWork work;
+  try {
+    work.Verified = kubaro::VerifyHighScorePassword(typed, stored);
+    if (work.Verified) then();
+  } catch (const std::exception& error) {
+    work.Error = error.what();
+  }
+  return work;
+}
+
+TopTenWindows::TopTenWindows(std::filesystem::path storeFile, RegisterForm registerForm,
+                             std::chrono::milliseconds busyTimeout)
+    : storeFile_(std::move(storeFile)), busyTimeout_(busyTimeout), registerForm_(std::move(registerForm)) {
   prompt_ = &Keep(std::make_unique<TPass>(*this));
 }
 

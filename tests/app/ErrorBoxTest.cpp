@@ -5,7 +5,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/ErrorBox.h"
+#include "records/WindowTestSupport.h"
 
 namespace {
 
@@ -53,6 +56,38 @@ TEST(ErrorBox, IsACriticalKubaroBoxWithOneOkButton) {
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(buttons, 1);
   EXPECT_EQ(format, Qt::PlainText);  // messages quote stored texts such as "'<b>7</b>' is not a valid integer value"
+}
+
+// Runs look on the message box that show opens, while it is on screen, then answers it with OK.
+void WhileShown(const std::function<void()>& show, const std::function<void(QMessageBox&)>& look) {
+  QTimer::singleShot(0, [&] {
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); }));
+    look(*box);
+    box->buttons().front()->click();
+  });
+  show();
+}
+
+const std::function<void()> EveryKindOfBox[] = {
+    [] { kubaro::ui::ShowErrorBox(QStringLiteral("Disk full")); },
+    [] { kubaro::ui::ShowMessage(QStringLiteral("Password error.")); },
+};
+
+// A box sized to a short text left its caption cut to "K... !" on the title bar.
+TEST(MessageBoxes, ShowTheirWholeCaptionBesideTheTitleBarButtons) {
+  for (const auto& show : EveryKindOfBox) {
+    bool fits = false;
+    WhileShown(show, [&](QMessageBox& box) { fits = kubaro::testing_support::CaptionFits(box); });
+    EXPECT_TRUE(fits);
+  }
+}
+
+// Closing a box from its title bar is its OK; it offers nothing else there.
+TEST(MessageBoxes, AreFixedSizeDialogsThatOfferOnlyClosing) {
+  for (const auto& show : EveryKindOfBox) {
+    WhileShown(show, [](QMessageBox& box) { kubaro::testing_support::ExpectFixedDialog(box, true); });
+  }
 }
 
 }  // namespace

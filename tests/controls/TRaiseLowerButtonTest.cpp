@@ -2,6 +2,8 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "controls/TRaiseLowerButton.h"
@@ -155,6 +157,31 @@ TEST_F(RaiseLowerButtonTest, PictureFillsItsRectangleAndSinksWhenLowered) {
   EXPECT_NE(QColor(Shot().pixel(8, 8)), QColor(Qt::red));
   EXPECT_EQ(QColor(Shot().pixel(9, 9)), QColor(Qt::red));
   QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(50, 10));
+}
+
+// The hint shows just below the pointer, over the next category button. The display must hand a
+// click on the hint to the window under it, or that click would only close the hint.
+TEST_F(RaiseLowerButtonTest, HintLetsAClickThroughToTheControlUnderIt) {
+  auto* next = new TRaiseLowerButton(&host);
+  next->setGeometry(40, 62, 112, 22);
+  next->show();
+  button->setToolTip(QStringLiteral("Score: 12"));
+  const QPoint pointer(56, 18);
+  QHelpEvent hover(QEvent::ToolTip, pointer, button->mapToGlobal(pointer));
+  QApplication::sendEvent(button, &hover);
+
+  QWidget* hint = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->windowType() == Qt::ToolTip && window->isVisible()) hint = window;
+    }
+    return hint != nullptr;
+  }));
+  ASSERT_NE(hint->windowHandle(), nullptr);
+  ASSERT_TRUE(hint->geometry().intersects(QRect(next->mapToGlobal(QPoint(0, 0)), next->size())))
+      << "the hint covers the next button";
+  EXPECT_TRUE(hint->windowHandle()->flags() & Qt::WindowTransparentForInput);
+  QToolTip::hideText();
 }
 
 }  // namespace

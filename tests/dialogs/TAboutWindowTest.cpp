@@ -74,7 +74,7 @@ TEST_F(AboutWindowTest, PlaysTheFirstTenFramesOfTheClipOverAndOver) {
   WriteClip();
   TAboutWindow& box = Open();
   EXPECT_EQ(box.windowTitle(), "Kubaro!");
-  EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
+  ExpectFixedDialog(box);
   EXPECT_TRUE(errors.empty());
   ClipAnimation& animation = box.Animation();
   ASSERT_TRUE(animation.IsPlaying());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "dialogs/TOptForm.h"
 #include "records/RawDatabase.h"
@@ -22,6 +25,28 @@ namespace kubaro::testing_support {
 namespace {
 
 using Values = std::map<std::string, std::string>;
+
+// Rows of dark outline on the left and right edges of the blue picture in an image.
+std::pair<int, int> OutlineRows(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor colour = image.pixelColor(x, y);
+      if (colour.blue() > colour.red() + 60) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  const auto dark = [&](int x, int y) {
+    const QColor colour = image.pixelColor(x, y);
+    return colour.red() < 100 && colour.blue() > 150;
+  };
+  int left = 0;
+  int right = 0;
+  for (int y = ink.top(); y <= ink.bottom(); ++y) {
+    left += dark(ink.left(), y) || dark(ink.left() + 1, y);
+    right += dark(ink.right(), y) || dark(ink.right() - 1, y);
+  }
+  return {left, right};
+}
 
 class OptFormTest : public testing::Test {
  protected:
@@ -76,6 +101,21 @@ class OptFormTest : public testing::Test {
     });
   }
 
+  // Types a name into the file dialog of the test's folder as a user does: the completion list
+  // opens at the first letters, takes the rest and Return.
+  void TypeIntoCompletion(QFileDialog& dialog, const QString& name) {
+    const QString here = QString::fromStdString(folder.Path().string());
+    dialog.setDirectory(here);
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(files->index(here)) > 0; }));
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("fileNameEdit"), name.left(2));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+        << "the completion list opens as the name is typed";
+    QTest::keyClicks(QApplication::activePopupWidget(), name.mid(2));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+  }
+
   QString WaveFile(const char* name) {
     const auto path = folder / name;
     std::ofstream(path) << "RIFF";
@@ -91,7 +131,8 @@ class OptFormTest : public testing::Test {
 TEST_F(OptFormTest, FirstRunShowsEverythingOffAndEmpty) {
   TOptForm& options = Open();
   EXPECT_EQ(options.windowTitle(), "Options");
-  EXPECT_FALSE(options.windowFlags() & Qt::WindowCloseButtonHint);
+  ExpectFixedDialog(options);
+  EXPECT_TRUE(options.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(Paths(), (std::vector<QString>{"", "", ""}));
   EXPECT_EQ(TabOrder(options, {"SoundOption", "HintOption", "TripleWait", "RollSound", "KubaroSound", "GameOverSound",
@@ -208,6 +249,40 @@ TEST_F(OptFormTest, BrowseButtonsShareOneWaveFileDialogThatStartsAtTheFileChosen
   EXPECT_EQ(startedAt, over);
   EXPECT_EQ(Path("KubaroSound").text(), "kept.wav") << "a cancelled browse changes nothing";
   EXPECT_EQ(Path("RollSound").text(), roll);
+}
+
+// The name typed into the file dialog opens its completion list; Return takes the name and ends
+// the dialog. A list left open would swallow the next click, so OK needed two.
+TEST_F(OptFormTest, OneClickOnOkAfterANameWasTypedIntoTheFileDialog) {
+  const QString roll = WaveFile("roll.wav");
+  Open();
+  QTimer::singleShot(0, [this] {
+    QFileDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); }));
+    TypeIntoCompletion(*dialog, "roll.wav");
+    if (dialog->isVisible()) dialog->reject();  // never leaves the test waiting in the dialog
+  });
+  Click("RollSnd");
+  ASSERT_EQ(Path("RollSound").text(), roll);
+
+  // Through the window, as the display delivers it, so that an open popup sees the press first.
+  auto* ok = form->findChild<QPushButton*>("OK");
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, ok->geometry().center());
+  EXPECT_FALSE(form->isVisible()) << "the first click on OK was lost";
+  EXPECT_EQ(enabled, 1);
+  EXPECT_EQ(StoredOptions()["DiceRollSound"], roll.toStdString());
+}
+
+// A folder outlined as drawn whole: as many rows of dark outline on its right edge as on its left.
+// Run also at scale 2, where the icons were cut off on the right.
+TEST_F(OptFormTest, BrowseButtonsShowTheirWholeFolder) {
+  Open();
+  for (const char* name : {"RollSnd", "KubaroSnd", "GOSnd"}) {
+    const QImage face = form->findChild<QToolButton*>(name)->grab().toImage();
+    const auto [left, right] = OutlineRows(face);
+    EXPECT_GT(left, 0) << name;
+    EXPECT_GE(right, left - 2) << name << " at scale " << face.devicePixelRatio();
+  }
 }
 
 }  // namespace

@@ -18,8 +18,11 @@
 #include "dialogs/TPlayerGet.h"
 #include "records/SettingsStore.h"
 #include "records/StoreNames.h"
+#include "records/WindowTestSupport.h"
 
 namespace {
+
+using kubaro::testing_support::ExpectFixedDialog;
 
 using Names = std::vector<std::string>;
 
@@ -294,6 +297,7 @@ TEST_F(PlayerGetTest, IsAModelessStayOnTopWindowWithoutTitleBarButtons) {
   EXPECT_FALSE(dialog->isModal());
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Player screen"));
   Open();
+  ExpectFixedDialog(*dialog);
   EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(QStringLiteral("OK")));
 }
 

@@ -55,7 +55,7 @@ class PassWordFormTest : public TopTenWindowsTest {
 TEST_F(PassWordFormTest, OpensWithNoSelectedAndThePasswordFieldsHidden) {
   TPassWordForm& dialog = OpenDialog();
   EXPECT_EQ(dialog.windowTitle(), "PassWord Screen");
-  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+  ExpectFixedDialog(dialog);
   EXPECT_TRUE(Radio(dialog, "NoButton").isChecked());
   EXPECT_FALSE(Radio(dialog, "YesButton").isChecked());
   EXPECT_EQ(PasswordFieldsShown(dialog), std::vector<bool>(7, false));
@@ -95,6 +95,7 @@ TEST_F(PassWordFormTest, SettingAPasswordTwiceStoresItHashedWithAFreshSaltEachTi
   MessageBoxCatcher boxes;
   Fill(first, "", password, password);
   Click(first, "OK");
+  WaitUntilDone(first);
 
   const std::string stored = StoredPassword();
   EXPECT_TRUE(stored.starts_with(PasswordHashMarker)) << stored;
@@ -110,6 +111,7 @@ TEST_F(PassWordFormTest, SettingAPasswordTwiceStoresItHashedWithAFreshSaltEachTi
   TPassWordForm& second = OpenPasswordDialog(*list_);
   Fill(second, password, password, password);
   Click(second, "OK");
+  WaitUntilDone(second);
   EXPECT_TRUE(boxes.Texts().empty());
   EXPECT_NE(StoredPassword(), stored);
   EXPECT_TRUE(VerifyHighScorePassword(password.toStdString(), StoredPassword()));
@@ -135,9 +137,11 @@ TEST_P(PassWordFormErrorTest, ShowsPasswordErrorAndStaysWithTheTextsAsTyped) {
   Fill(dialog, error.Old, error.New, error.Confirm);
   MessageBoxCatcher boxes;
   Click(dialog, "OK");
+  WaitUntilDone(dialog);
 
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Password error."});
   EXPECT_EQ(boxes.Captions(), std::vector<std::string>{"Kubaro!"});
+  EXPECT_EQ(boxes.CaptionsFit(), std::vector<bool>{true}) << "the caption shows whole";
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_FALSE(list_->isVisible());
   EXPECT_EQ(FieldTexts(dialog), (std::vector<std::string>{error.Old, error.New, error.Confirm}));
@@ -151,12 +155,84 @@ INSTANTIATE_TEST_SUITE_P(Cases, PassWordFormErrorTest,
                                          ErrorCase{"ConfirmMissing", "Secret", "new", ""}),
                          [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.Name); });
 
+class PassWordFormUnreadablePasswordTest : public PassWordFormTest,
+                                           public testing::WithParamInterface<UnreadablePassword> {};
+
+// A dialog whose activation could not read the password took it for none: an empty old password
+// replaced it.
+TEST_P(PassWordFormUnreadablePasswordTest, OkRefusesWithTheStoresMessageAndReplacesNothing) {
+  SeedPassword("Secret");
+  TopTenWindows run(storeFile, {}, std::chrono::milliseconds(50));
+  TPassWordForm& dialog = run.OpenPasswordDialog();
+  WhilePasswordUnreadable(GetParam(), [&] { dialog.FormActivate(); });
+  const auto before = RawDatabase(storeFile).AllValues();
+  Fill(dialog, "", "Mine now", "Mine now");
+
+  try {
+    dialog.OKClick();
+    ADD_FAILURE() << "the password was replaced";
+  } catch (const StoreError& error) {
+    EXPECT_STREQ(error.what(), GetParam().Message);
+  }
+  EXPECT_EQ(RawDatabase(storeFile).AllValues(), before);
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PassWordFormUnreadablePasswordTest, testing::ValuesIn(UnreadablePasswords),
+                         [](const testing::TestParamInfo<UnreadablePassword>& info) {
+                           return std::string(info.param.Name);
+                         });
+
+// Hashing the new password takes most of a second: the dialog hands it to another thread, keeps
+// painting, shows that it works and takes no second request meanwhile.
+TEST_F(PassWordFormTest, SettingThePasswordRunsOffTheWindowsThread) {
+  TPassWordForm& dialog = OpenDialog();
+  Fill(dialog, "", "New one", "New one");
+  MessageBoxCatcher boxes;
+  Button(dialog, "OK").click();
+
+  EXPECT_TRUE(dialog.isVisible()) << "the click returned before the hash was done";
+  EXPECT_TRUE(ShowsWork(dialog, {"OK", "Cancel"}));
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_TRUE(dialog.isVisible()) << "neither a second OK nor No Thanks meanwhile";
+
+  WaitUntilDone(dialog);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(ShowsWork(dialog, {"OK"}));
+  EXPECT_TRUE(VerifyHighScorePassword("New one", StoredPassword()));
+  EXPECT_TRUE(list_->isVisible());
+  EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// Closed from outside meanwhile, the dialog still stores what OK asked for and shows nothing
+// else; a run that ends meanwhile leaves the answer nowhere to go.
+TEST_F(PassWordFormTest, DialogGoneBeforeTheHashIsDoneIsNoCrash) {
+  for (const bool runEnds : {false, true}) {
+    TPassWordForm& dialog = OpenDialog();
+    const char* old = runEnds ? "First" : "";
+    const char* stored = runEnds ? "Last" : "First";
+    Fill(dialog, old, stored, stored);
+    Button(dialog, "OK").click();
+    ASSERT_TRUE(ShowsWork(dialog, {"OK"}));
+    EXPECT_TRUE(dialog.close());
+    if (runEnds) windows.reset();
+    if (!runEnds) {
+      WaitUntilDone(dialog);
+      EXPECT_FALSE(list_->isVisible()) << "closing shows nothing else";
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return VerifyHighScorePassword(stored, StoredPassword()); }));
+    Settle();
+  }
+}
+
 TEST_F(PassWordFormTest, RemovingThePasswordLetsResetClearWithoutAsking) {
   SeedPassword("Secret");
   SeedTable(store::RegularTableKey, {{70, "Ann"}});
   TPassWordForm& dialog = OpenDialog();
   Fill(dialog, "Secret", "", "");
   Click(dialog, "OK");
+  WaitUntilDone(dialog);
   EXPECT_EQ(StoredPassword(), "");
 
   ASSERT_TRUE(list_->isVisible());
@@ -169,6 +245,7 @@ TEST_F(PassWordFormTest, AllFieldsEmptyWithoutPasswordStoresTheEmptyValueAgain) 
   TPassWordForm& dialog = OpenDialog();
   ChooseYes(dialog);
   Click(dialog, "OK");
+  WaitUntilDone(dialog);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(list_->isVisible());
   EXPECT_EQ(RawDatabase(storeFile).Single("SELECT quote(data) FROM vals WHERE name = 'Password'"), "''");
@@ -179,6 +256,7 @@ TEST_F(PassWordFormTest, PasswordInTheClearIsAcceptedOnceAndReplacedByTheHashedF
   TPassWordForm& dialog = OpenDialog();
   Fill(dialog, "Plain Old", "Fresh", "Fresh");
   Click(dialog, "OK");
+  WaitUntilDone(dialog);
   const std::string stored = StoredPassword();
   EXPECT_TRUE(stored.starts_with(PasswordHashMarker)) << stored;
   EXPECT_FALSE(VerifyHighScorePassword("Plain Old", stored));
@@ -188,10 +266,11 @@ TEST_F(PassWordFormTest, ActivationReloadsTheStoredValue) {
   TPassWordForm& dialog = OpenDialog();
   SeedValue(store::RegularTableKey, store::Password, "Changed meanwhile");
   dialog.FormActivate();
-  EXPECT_EQ(windows->PassWordFormPassword, "Changed meanwhile");
+  EXPECT_EQ(windows->PassWordFormPassword.Value, "Changed meanwhile");
   MessageBoxCatcher boxes;
   ChooseYes(dialog);
   Click(dialog, "OK");
+  WaitUntilDone(dialog);
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Password error."}) << "checked against the value read last";
 }
 

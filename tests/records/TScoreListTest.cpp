@@ -19,7 +19,7 @@ TEST_F(ScoreListTest, OpensOnTheRegularTabWithBothTablesFromTheStore) {
   EXPECT_EQ(QApplication::activeWindow(), &list);
   EXPECT_EQ(list.windowTitle(), "Top Ten List");
   EXPECT_TRUE(list.windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_FALSE(list.windowFlags() & Qt::WindowCloseButtonHint);
+  ExpectFixedDialog(list);
   EXPECT_EQ(list.findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);
   EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "120"}, {"Bob", "95"}}));
   EXPECT_EQ(GridTexts(list, "TripleHighScoreList"), Rows({{"Cy", "610"}}));
@@ -89,6 +89,7 @@ TEST_P(ScoreListPromptTest, ResetWithPasswordAsksAndClearsOnlyForTheRightAnswer)
   MessageBoxCatcher boxes;
   Type(prompt, "Password", QString::fromUtf8(GetParam().Typed));
   Click(prompt, "Ok");
+  WaitUntilDone(list);
 
   EXPECT_FALSE(prompt.isVisible());
   EXPECT_TRUE(list.isVisible());
@@ -115,18 +116,86 @@ INSTANTIATE_TEST_SUITE_P(Answers, ScoreListPromptTest,
                            return std::string(info.param.Clears ? "Right" : "Wrong") + std::to_string(info.index);
                          });
 
+class ScoreListUnreadablePasswordTest : public TopTenWindowsTest,
+                                        public testing::WithParamInterface<UnreadablePassword> {};
+
+// A run whose activation could not read the password still had the empty copy of program start,
+// and Reset cleared both tables without asking.
+TEST_P(ScoreListUnreadablePasswordTest, ResetRefusesWithTheStoresMessageAndClearsNothing) {
+  SeedPassword("pw");
+  SeedTable(store::RegularTableKey, {{120, "Ann"}});
+  SeedTable(store::TripleTableKey, {{610, "Cy"}});
+  TopTenWindows run(storeFile, {}, std::chrono::milliseconds(50));
+  TScoreList& list = run.OpenScoreList();
+  WhilePasswordUnreadable(GetParam(), [&] { list.FormActivate(); });
+  const auto before = RawDatabase(storeFile).AllValues();
+
+  try {
+    list.ResetScoreClick();
+    ADD_FAILURE() << "Reset went ahead";
+  } catch (const StoreError& error) {
+    EXPECT_STREQ(error.what(), GetParam().Message);
+  }
+  EXPECT_EQ(RawDatabase(storeFile).AllValues(), before) << "nothing cleared";
+  EXPECT_FALSE(run.Prompt().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ScoreListUnreadablePasswordTest, testing::ValuesIn(UnreadablePasswords),
+                         [](const testing::TestParamInfo<UnreadablePassword>& info) {
+                           return std::string(info.param.Name);
+                         });
+
 TEST_F(ScoreListTest, PromptShowsMaskedTextAndTakesEnterForOk) {
   SeedPassword("pw");
   TScoreList& list = OpenList();
   Click(list, "ResetScore");
   TPass& prompt = windows->Prompt();
   EXPECT_EQ(prompt.windowTitle(), "Password needed");
+  ExpectFixedDialog(prompt);
   Type(prompt, "Password", "pw!");
   EXPECT_EQ(Edit(prompt, "Password").displayText(), QString(3, QChar(0xFF)));
   QTest::keyClick(&Edit(prompt, "Password"), Qt::Key_Return);
   Settle();
   EXPECT_FALSE(prompt.isVisible());
   EXPECT_TRUE(list.isVisible());
+  WaitUntilDone(list);
+}
+
+// Checking the answer against a hash of the real strength takes most of a second: the window
+// hands it to another thread, keeps painting, shows that it works and takes no other command.
+TEST_F(ScoreListTest, CheckingTheAnswerRunsOffTheWindowsThread) {
+  SeedValue(store::RegularTableKey, store::Password, HashHighScorePassword("pw"));
+  SeedTable(store::RegularTableKey, {{120, "Ann"}});
+  TScoreList& list = OpenList();
+  Click(list, "ResetScore");
+  Type(windows->Prompt(), "Password", "pw");
+  Button(windows->Prompt(), "Ok").click();  // its activation of the list starts the check
+
+  ASSERT_TRUE(list.isVisible());
+  EXPECT_TRUE(ShowsWork(list, {"ChangePass", "ResetScore"})) << "the click returned before the check was done";
+  EXPECT_EQ(StoredTable(store::RegularTableKey)[0], (TopTenEntry{120, "Ann"}));
+
+  WaitUntilDone(list);
+  EXPECT_FALSE(ShowsWork(list, {"ResetScore"}));
+  EXPECT_EQ(StoredTable(store::RegularTableKey), TopTenTable{});
+  EXPECT_EQ(GridTexts(list, "TopTenList"), BlankRows());
+}
+
+// The window may be closed, or the run end, while the check runs; its answer then finds nothing.
+TEST_F(ScoreListTest, WindowGoneBeforeTheCheckEndsIsNoCrash) {
+  SeedValue(store::RegularTableKey, store::Password, HashHighScorePassword("pw"));
+  SeedTable(store::RegularTableKey, {{120, "Ann"}});
+  TScoreList& list = OpenList();
+  Click(list, "ResetScore");
+  Type(windows->Prompt(), "Password", "pw");
+  Button(windows->Prompt(), "Ok").click();
+  ASSERT_TRUE(ShowsWork(list, {"ResetScore"}));
+  EXPECT_TRUE(list.close());
+  windows.reset();
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return StoredTable(store::RegularTableKey) == TopTenTable{}; }))
+      << "the Reset asked for still happens";
+  Settle();  // the answer arrives for a window that is gone
 }
 
 TEST_F(ScoreListTest, PasswordKeptInTheClearByAnEarlierVersionAllowsTheReset) {
@@ -136,6 +205,7 @@ TEST_F(ScoreListTest, PasswordKeptInTheClearByAnEarlierVersionAllowsTheReset) {
   Click(list, "ResetScore");
   Type(windows->Prompt(), "Password", "Legacy7");
   Click(windows->Prompt(), "Ok");
+  WaitUntilDone(list);
   EXPECT_EQ(StoredTable(store::RegularTableKey), TopTenTable{});
   EXPECT_EQ(StoredPassword(), "Legacy7");
 }
@@ -152,6 +222,7 @@ TEST_F(ScoreListTest, PromptHandsTheAnswerToTheMostRecentWindow) {
   Click(first, "ResetScore");
   Type(windows->Prompt(), "Password", "pw");
   Click(windows->Prompt(), "Ok");
+  WaitUntilDone(second);
 
   EXPECT_FALSE(first.isVisible());
   EXPECT_EQ(QApplication::activeWindow(), &second);
@@ -183,8 +254,14 @@ TEST_F(ScoreListTest, StoreThatCannotBeOpenedKeepsTheTablesOfTheRun) {
   TScoreList& list = other.OpenScoreList();
   list.FormActivate();
   EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "40"}}));
-  list.ResetScoreClick();
-  EXPECT_EQ(GridTexts(list, "TopTenList"), BlankRows());
+  // Nor can its password be read, which is never taken for no password.
+  try {
+    list.ResetScoreClick();
+    ADD_FAILURE() << "Reset went ahead";
+  } catch (const StoreError& error) {
+    EXPECT_STREQ(error.what(), "Not a directory");
+  }
+  EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "40"}}));
 }
 
 TEST_F(ScoreListTest, PasswordButtonOpensANewDialogAndNoThanksBringsTheListBack) {

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,18 @@
 #include "records/WindowTestSupport.h"
 
 namespace kubaro::testing_support {
+
+// A way the stored password cannot be read, with the store's message for it.
+struct UnreadablePassword {
+  const char* Name;
+  bool HeldByAnotherProgram;  // else stored with another type
+  const char* Message;
+};
+
+inline const UnreadablePassword UnreadablePasswords[] = {
+    {"HeldByAnotherProgram", true, "database is locked"},
+    {"StoredWithAnotherType", false, "Invalid data type for 'Password'"},
+};
 
 // The Top Ten windows of one run on a temporary store, each registered with a stand-in for the
 // program's activation tracker.
@@ -57,6 +71,27 @@ class TopTenWindowsTest : public testing::Test {
     SeedValue(store::RegularTableKey, store::Password, HashHighScorePassword(password, SeedIterations));
   }
 
+  // Runs read while the stored password cannot be read in the given way; the StoreError with which
+  // a reading reports that is expected here. A value of another type stays so afterwards.
+  void WhilePasswordUnreadable(const UnreadablePassword& way, const std::function<void()>& read) {
+    const auto tryRead = [&] {
+      try {
+        read();
+      } catch (const StoreError& error) {
+        EXPECT_STREQ(error.what(), way.Message);
+      }
+    };
+    if (!way.HeldByAnotherProgram) {
+      RawDatabase(storeFile).Execute("UPDATE vals SET data = 7 WHERE name = 'Password'");
+      tryRead();
+      return;
+    }
+    RawDatabase holder(storeFile);
+    holder.Execute("BEGIN EXCLUSIVE");
+    tryRead();
+    holder.Execute("COMMIT");
+  }
+
   TopTenTable StoredTable(std::string_view key) {
     SettingsStore settings(storeFile);
     EXPECT_TRUE(settings.Open(key));
@@ -85,6 +120,22 @@ class TopTenWindowsTest : public testing::Test {
   static void Click(QWidget& window, const char* name) {
     Button(window, name).click();
     Settle();
+  }
+
+  // Waits until a password check or change handed to another thread is done: the window's button
+  // of that request takes clicks again.
+  static void WaitUntilDone(QWidget& window, const char* button) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button(window, button).isEnabled(); }));
+    Settle();
+  }
+  static void WaitUntilDone(TScoreList& list) { WaitUntilDone(list, "ResetScore"); }
+  static void WaitUntilDone(TPassWordForm& dialog) { WaitUntilDone(dialog, "OK"); }
+
+  // Whether the window shows that it works: busy pointer, buttons that take no click.
+  static bool ShowsWork(QWidget& window, const std::vector<const char*>& buttons) {
+    bool idleButton = false;
+    for (const char* name : buttons) idleButton = idleButton || Button(window, name).isEnabled();
+    return window.cursor().shape() == Qt::BusyCursor && !idleButton;
   }
 
   static MaskedEdit& Edit(QWidget& window, const char* name) {

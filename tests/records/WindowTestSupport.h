@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +13,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 // Helpers for tests of the program's windows on the offscreen platform.
 namespace kubaro::testing_support {
@@ -43,6 +46,32 @@ class ActivationStub : public QObject {
   QObject* last_ = nullptr;
 };
 
+// Whether a message box leaves room on its title bar for the whole caption: the caption in bold
+// beside the window menu's icon and three buttons of up to 32 pixels each.
+inline bool CaptionFits(const QMessageBox& box) {
+  QFont bold = box.font();
+  bold.setBold(true);
+  return box.width() >= QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 4 * 32;
+}
+
+// What a window manager is told of a fixed-size dialog: a title bar without minimise or maximise
+// buttons, a close button only where the window offers closing, and one size.
+inline void ExpectFixedDialog(const QWidget& window, bool closable = false) {
+  const std::string name = window.objectName().toStdString();
+  const Qt::WindowFlags flags = window.windowFlags();
+  EXPECT_EQ(window.windowType(), Qt::Dialog) << name;
+  EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << name << ": the window manager's default buttons";
+  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << name;
+  for (const Qt::WindowType button :
+       {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint}) {
+    EXPECT_FALSE(flags.testFlag(button)) << name << ": button hint " << std::hex << button;
+  }
+  EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), closable) << name;
+  // Qt gives a window that can be closed its window menu too, which offers no more than closing.
+  EXPECT_EQ(flags.testFlag(Qt::WindowSystemMenuHint), closable) << name;
+  EXPECT_EQ(window.minimumSize(), window.maximumSize()) << name << ": one size, nothing to maximise";
+}
+
 // Closes every message box that opens while it lives with its OK button, keeping its texts.
 class MessageBoxCatcher {
  public:
@@ -54,6 +83,8 @@ class MessageBoxCatcher {
 
   const std::vector<std::string>& Texts() const { return texts_; }
   const std::vector<std::string>& Captions() const { return captions_; }
+  // For each box, whether it showed its whole caption.
+  const std::vector<bool>& CaptionsFit() const { return captionsFit_; }
 
  private:
   void CloseOpenBox() {
@@ -61,12 +92,14 @@ class MessageBoxCatcher {
     if (box == nullptr || !box->isVisible()) return;
     texts_.push_back(box->text().toStdString());
     captions_.push_back(box->windowTitle().toStdString());
+    captionsFit_.push_back(CaptionFits(*box));
     box->button(QMessageBox::Ok)->click();
   }
 
   QTimer timer_;
   std::vector<std::string> texts_;
   std::vector<std::string> captions_;
+  std::vector<bool> captionsFit_;
 };
 
 // The object names of the window's widgets in the order Tab visits them, among those named.

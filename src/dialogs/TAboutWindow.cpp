@@ -142,7 +142,7 @@ void TAboutWindow::FormCreate(const std::filesystem::path& workingDirectory, con
 
 void TAboutWindow::ReadVersion() {
   kubaro::SettingsStore settings(storeFile_);
-  if (settings.Open(kubaro::store::RootKey)) keptVersion_ = settings.ReadText(kubaro::store::AppVersion);
+  if (settings.Open(kubaro::store::RootKey, kubaro::StoreAccess::Read)) keptVersion_ = settings.ReadText(kubaro::store::AppVersion);
 }
 
 // The address is a setting of the store root, filled with our own address when absent.

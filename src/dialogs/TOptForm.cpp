@@ -158,7 +158,7 @@ void TOptForm::FormActivate() { ReadOptions(); }
 
 void TOptForm::ReadOptions() {
   kubaro::SettingsStore settings(storeFile_);
-  if (!settings.Open(kubaro::store::OptionsKey)) {
+  if (!settings.Open(kubaro::store::OptionsKey, kubaro::StoreAccess::Read)) {
     soundOption_->setChecked(false);
     hintOption_->setChecked(false);
     tripleWait_->setChecked(false);

@@ -255,7 +255,7 @@ void TPlayerGet::FormActivate() {
 // slot is read: OK then carries those names over instead of storing the history cut short there.
 int TPlayerGet::ReadEarlierNames() {
   kubaro::SettingsStore store(storeFile_);
-  if (!store.Open(kubaro::store::PrevNamesKey)) return 0;
+  if (!store.Open(kubaro::store::PrevNamesKey, kubaro::StoreAccess::Read)) return 0;
   int known = 0;
   std::optional<kubaro::StoreError> unreadable;
   for (int slot = 1; slot <= HistorySlots; ++slot) {

@@ -5,10 +5,11 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/WindowHints.h"
 #include "game/art/KubaroFonts.h"
 
 TGameQuit::TGameQuit(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(parent, kubaro::ui::FixedDialogHints()) {
   setObjectName(QStringLiteral("GameQuit"));
   setWindowTitle(QStringLiteral("Game Over, Loser!"));
   setFont(kubaro::fonts::Plain(11));

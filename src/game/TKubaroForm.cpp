@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/ErrorBox.h"
 #include "app/FormActivation.h"
 #include "controls/TRaiseLowerButton.h"
 #include "game/TGameQuit.h"
@@ -427,10 +427,7 @@ void TKubaroForm::ShowGameOver() {
 
 void TKubaroForm::ShowPauseMessage() {
   ShowView();  // the turn's end is on screen behind the message: the entry, its totals, who is up
-  QMessageBox message(QMessageBox::NoIcon, QStringLiteral("Kubaro!"), QStringLiteral("Press ok to continue."),
-                      QMessageBox::Ok, this);
-  message.setObjectName(QStringLiteral("PauseMessage"));
-  message.exec();
+  kubaro::ui::ShowMessage(QStringLiteral("Press ok to continue."), this, QStringLiteral("PauseMessage"));
 }
 
 kubaro::SetupChoice TKubaroForm::ReadSetupDialog() {

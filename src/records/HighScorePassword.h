@@ -26,6 +26,9 @@ inline constexpr int PasswordHashBytes = 32;
 
 enum class PasswordCheck { Match, NoMatch, CannotCheck };
 
+inline constexpr std::string_view PasswordCannotBeChecked =
+    "This password was set by a newer version of Kubaro, so this version cannot check it.";
+
 // Match when no password is set and nothing was typed, or when the typed text is the password.
 // A damaged hashed value never matches. A sound one that asks for more than
 // MaxPasswordHashIterations cannot be checked: it is neither a match nor the absence of a password.

@@ -128,7 +128,7 @@ void TPassWordForm::BuildButtons() {
 
 void TPassWordForm::FormActivate() {
   kubaro::SettingsStore settings = windows_.Store();
-  const bool opened = settings.Open(kubaro::store::RegularTableKey);
+  const bool opened = settings.Open(kubaro::store::RegularTableKey, kubaro::StoreAccess::Read);
   windows_.PassWordFormPassword.Read(settings, opened);
 }
 
@@ -162,7 +162,7 @@ void TPassWordForm::ChangePassword() {
       *this,
       [typed = oldPassword_->text().toStdString(), stored = windows_.PassWordFormPassword.Value,
        file = windows_.StoreFile(), fresh = newPassword_->text().toStdString()] {
-        return CheckPassword(typed, stored, [&] { kubaro::StoreHighScorePassword(file, fresh); });
+        return CheckPassword(typed, stored, [&] { return kubaro::StoreHighScorePassword(file, fresh); });
       },
       [this](const PasswordWork& work) { PasswordChanged(work); });
 }

@@ -144,16 +144,16 @@ void TScoreList::FormActivate() {
 
 void TScoreList::ReadTables() {
   kubaro::SettingsStore regular = windows_.Store();
-  const bool opened = regular.Open(kubaro::store::RegularTableKey);
+  const bool opened = regular.Open(kubaro::store::RegularTableKey, kubaro::StoreAccess::Read);
   windows_.ScoreListPassword.Read(regular, opened);
   if (opened) windows_.RegularTopTen = kubaro::ReadTopTen(regular);
   kubaro::SettingsStore triple = windows_.Store();
-  if (triple.Open(kubaro::store::TripleTableKey)) windows_.TripleTopTen = kubaro::ReadTopTen(triple);
+  if (triple.Open(kubaro::store::TripleTableKey, kubaro::StoreAccess::Read)) windows_.TripleTopTen = kubaro::ReadTopTen(triple);
 }
 
 void TScoreList::ReadStoredPassword() {
   kubaro::SettingsStore settings = windows_.Store();
-  const bool opened = settings.Open(kubaro::store::RegularTableKey);
+  const bool opened = settings.Open(kubaro::store::RegularTableKey, kubaro::StoreAccess::Read);
   windows_.ScoreListPassword.Read(settings, opened);
 }
 
@@ -172,8 +172,9 @@ void TScoreList::OKClick() { hide(); }
 void TScoreList::ResetScoreClick() {
   windows_.ScoreListPassword.ThrowIfUnreadable();
   if (windows_.ScoreListPassword.Value.empty()) {
+    const kubaro::SaveFailure failure = kubaro::ResetHighScoreTables(windows_.StoreFile());
+    if (failure) throw kubaro::StoreError(*failure);
     ClearTables();
-    kubaro::ResetHighScoreTables(windows_.StoreFile());
     return;
   }
   windows_.ResetPending = true;
@@ -199,7 +200,7 @@ void TScoreList::ResetHighScores() {
       *this,
       [typed = windows_.Prompt().TakePassword(), stored = windows_.ScoreListPassword.Value,
        file = windows_.StoreFile()] {
-        return CheckPassword(typed, stored, [&] { kubaro::ResetHighScoreTables(file); });
+        return CheckPassword(typed, stored, [&] { return kubaro::ResetHighScoreTables(file); });
       },
       [this](const PasswordWork& work) { ResetChecked(work); });
 }

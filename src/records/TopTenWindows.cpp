@@ -29,11 +29,18 @@ void PasswordCopy::ThrowIfUnreadable() const {
   if (!Unreadable.empty()) throw kubaro::StoreError(Unreadable);
 }
 
-PasswordWork CheckPassword(const std::string& typed, const std::string& stored, const std::function<void()>& then) {
+PasswordWork CheckPassword(const std::string& typed, const std::string& stored,
+                           const std::function<kubaro::SaveFailure()>& then) {
   PasswordWork work;
   try {
-    work.Verified = kubaro::VerifyHighScorePassword(typed, stored);
-    if (work.Verified) then();
+    const kubaro::PasswordCheck check = kubaro::CheckHighScorePassword(typed, stored);
+    if (check == kubaro::PasswordCheck::CannotCheck) {
+      work.Error = kubaro::PasswordCannotBeChecked;
+      return work;
+    }
+    work.Verified = check == kubaro::PasswordCheck::Match;
+    if (!work.Verified) return work;
+    if (const kubaro::SaveFailure failure = then()) work.Error = *failure;
   } catch (const std::exception& error) {
     work.Error = error.what();
   }

@@ -90,9 +90,11 @@ struct PasswordWork {
   std::string Error;      // the store's message when it failed
 };
 
-// Checks typed against the stored value and, when it matches, runs then, which writes the store.
-// For a thread of the pool: a failure comes back as the store's message.
-PasswordWork CheckPassword(const std::string& typed, const std::string& stored, const std::function<void()>& then);
+// Checks typed against the stored value and, when it matches, runs then, which writes the store
+// and gives the reason when it could not. For a thread of the pool: a failure, or a stored value
+// this version cannot check, comes back as its message.
+PasswordWork CheckPassword(const std::string& typed, const std::string& stored,
+                           const std::function<kubaro::SaveFailure()>& then);
 
 // Runs work on a thread of the pool, so that the windows keep painting meanwhile, and hands its
 // result to done on the window's thread; a window gone by then gets nothing. work must not throw.

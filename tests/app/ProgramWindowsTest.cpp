@@ -219,7 +219,8 @@ TEST_F(ProgramWindowsTest, ResetThroughThePromptClearsTheTablesWhenTheTopTenWind
   Press(prompt, "Ok");
   EXPECT_EQ(&Active<TScoreList>(), &list);
   EXPECT_FALSE(prompt.isVisible());
-  EXPECT_EQ(ReadValue(store::RegularTableKey, "Score1"), "0");
+  // The answer is checked on another thread.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ReadValue(store::RegularTableKey, "Score1") == "0"; }));
   EXPECT_EQ(ReadValue(store::RegularTableKey, "ScoreName1"), "");
 }
 

@@ -145,6 +145,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, ScoreListUnreadablePasswordTest, testing::ValuesI
                            return std::string(info.param.Name);
                          });
 
+// A hash of a later version's strength (or a damaged count) is neither the answer nor no password.
+TEST_F(ScoreListTest, APasswordThisVersionCannotCheckRefusesTheReset) {
+  const std::string strong = HashHighScorePassword("pw", SeedIterations);
+  const std::string tooStrong = "$pbkdf2-sha256$50000000$" + strong.substr(strong.rfind('$', strong.rfind('$') - 1) + 1);
+  SeedValue(store::RegularTableKey, store::Password, tooStrong);
+  SeedTable(store::RegularTableKey, {{120, "Ann"}});
+  TScoreList& list = OpenList();
+  const auto before = RawDatabase(storeFile).AllValues();
+  MessageBoxCatcher boxes;
+  Click(list, "ResetScore");
+  Type(windows->Prompt(), "Password", "pw");
+  Button(windows->Prompt(), "Ok").click();
+  WaitUntilDone(list);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Texts().empty(); }));
+  EXPECT_EQ(boxes.Texts().front(), PasswordCannotBeChecked);
+  EXPECT_EQ(RawDatabase(storeFile).AllValues(), before) << "nothing cleared";
+  EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "120"}}));
+}
+
 TEST_F(ScoreListTest, PromptShowsMaskedTextAndTakesEnterForOk) {
   SeedPassword("pw");
   TScoreList& list = OpenList();

@@ -86,7 +86,9 @@ class TopTenWindowsTest : public testing::Test {
       tryRead();
       return;
     }
+    // Readers read past a writer's transaction; a program in exclusive locking mode keeps them out.
     RawDatabase holder(storeFile);
+    holder.Execute("PRAGMA locking_mode = EXCLUSIVE");
     holder.Execute("BEGIN EXCLUSIVE");
     tryRead();
     holder.Execute("COMMIT");

@@ -32,28 +32,7 @@ fail() {
   exit 1
 }
 
-# Waits up to ten seconds for a visible window with this exact title other than the ones given.
-find_window() {
-  local title=$1; shift
-  local id
-  for _ in $(seq 1 100); do
-    for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-      [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
-
-window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
-
-window_gone() {
-  for _ in $(seq 1 100); do
-    window_shown "$1" || return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$(realpath "$0")")/../RealWindowSupport.sh"
 
 settle() { sleep "${1:-0.8}"; }
 
@@ -75,12 +54,8 @@ same_grid() {
   [ "$differing" = 0 ]
 }
 
-activate() { xdotool windowactivate --sync "$1"; settle 0.3; }
-
 cd "$play"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+start_window_manager || fail "openbox did not start"
 "$program" >"$scratch/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
@@ -144,10 +119,7 @@ check "closing Options after a click into the main window changed the game" same
 
 # About, opened from the Help menu.
 ensure_game
-activate "$main"
-click "$main" 100 9
-settle 0.4
-xdotool key Down Return
+help_item "$main" 1
 about=$(find_window 'Kubaro!' "$main") || fail "Help, About showed no About box"
 click_title
 settle

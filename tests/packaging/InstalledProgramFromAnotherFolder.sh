@@ -6,6 +6,7 @@
 # and its window must carry the launcher's icon and window class.
 # Usage: InstalledProgramFromAnotherFolder.sh PREFIX
 set -euo pipefail
+source "$(dirname "$(realpath "$0")")/../RealWindowSupport.sh"
 prefix=$(realpath "$1")
 for tool in xvfb-run openbox xdotool xprop strace sqlite3; do
   command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool (scripts/setup installs it)"; exit 1; }
@@ -50,24 +51,10 @@ sqlite3 "$scratch/data/Hollowmere/Kubaro/settings.sqlite" "
 export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime PATH=$scratch/tools:$prefix/bin:$PATH
 unset QT_QPA_PLATFORM
 cd "$scratch/elsewhere"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+start_window_manager || fail "openbox did not start"
 strace -f -e trace=openat -o "$scratch/files" kubaro >"$scratch/program.log" 2>&1 &
 pids+=($!)
 
-# Waits up to ten seconds for a visible window with this exact title other than the ones given.
-find_window() {
-  local title=$1; shift
-  local id
-  for _ in $(seq 1 100); do
-    for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-      [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
 # Waits up to ten seconds for the program to have opened this file.
 opened_file() {
   for _ in $(seq 1 100); do
@@ -76,14 +63,6 @@ opened_file() {
   done
   return 1
 }
-activate() { xdotool windowactivate --sync "$1"; sleep 0.3; }
-help_item() {  # the n-th entry of the Help menu
-  activate "$main"
-  xdotool mousemove --window "$main" 100 9 click 1
-  sleep 0.4
-  xdotool key $(for _ in $(seq 1 "$1"); do printf 'Down '; done) Return
-}
-
 main=$(find_window 'Kubaro!') || fail "the main window did not show"
 wm_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$launcher")
@@ -102,11 +81,11 @@ activate "$main"
 xdotool key space
 opened_file "$data/roll.wav" || fail "the roll's sound was not loaded from $data"
 
-help_item 1
+help_item "$main" 1
 find_window 'Kubaro!' "$main" >/dev/null || fail "Help, About showed no About box"
 opened_file "$data/kubaro.avi" || fail "the About box did not open its clip from $data"
 
-help_item 2
+help_item "$main" 2
 for _ in $(seq 1 100); do [ -s "$scratch/opened" ] && break; sleep 0.1; done
 [ "$(cat "$scratch/opened" 2>/dev/null)" = "file://$data/Readme.doc" ] ||
   fail "Read Me asked the desktop to open '$(cat "$scratch/opened" 2>/dev/null)', not $data/Readme.doc"

@@ -1,0 +1,48 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by the tests that drive the real program on a virtual X screen with real keys and clicks.
+# Sourced, not run.
+
+# Starts openbox and waits until it manages the screen; its process id goes into pids.
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to ten seconds for a visible window with this exact title other than the ones given.
+find_window() {
+  local title=$1; shift
+  local id
+  for _ in $(seq 1 100); do
+    for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+      [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+
+# Waits up to ten seconds for the window to be hidden or gone.
+window_gone() {
+  for _ in $(seq 1 100); do
+    window_shown "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+activate() { xdotool windowactivate --sync "$1"; sleep 0.3; }
+
+# Chooses the n-th entry of the Help menu of the main window given.
+help_item() {
+  activate "$1"
+  xdotool mousemove --window "$1" 100 9 click 1
+  sleep 0.4
+  xdotool key $(for _ in $(seq 1 "$2"); do printf 'Down '; done) Return
+}

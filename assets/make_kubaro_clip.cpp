@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/AviClipWriter.h"
+#include "core/media/AviClipWriter.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <random>
 #include <unistd.h>
 
-#include "game/GameTable.h"
-#include "game/ScoreHints.h"
-#include "records/HighScorePassword.h"
-#include "records/TopTenTable.h"
+#include "core/game/GameTable.h"
+#include "core/game/ScoreHints.h"
+#include "core/records/HighScorePassword.h"
+#include "core/records/TopTenTable.h"
 
 namespace kubaro {
 namespace {

@@ -25,14 +25,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/KubaroApplication.h"
-#include "app/KubaroProgram.h"
-#include "controls/TRaiseLowerButton.h"
-#include "dialogs/TPlayerGet.h"
-#include "game/TKubaroForm.h"
-#include "game/art/ArtPicture.h"
-#include "records/SettingsStore.h"
-#include "records/StoreNames.h"
+#include "ui/app/KubaroApplication.h"
+#include "ui/app/KubaroProgram.h"
+#include "ui/controls/TRaiseLowerButton.h"
+#include "ui/dialogs/TPlayerGet.h"
+#include "ui/game/TKubaroForm.h"
+#include "ui/art/ArtPicture.h"
+#include "core/records/SettingsStore.h"
+#include "core/records/StoreNames.h"
 
 namespace {
 

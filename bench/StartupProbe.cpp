@@ -27,11 +27,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/KubaroApplication.h"
-#include "app/KubaroProgram.h"
-#include "game/TKubaroForm.h"
-#include "game/art/KubaroFonts.h"
-#include "records/StoreTableStore.h"
+#include "ui/app/KubaroApplication.h"
+#include "ui/app/KubaroProgram.h"
+#include "ui/game/TKubaroForm.h"
+#include "ui/art/KubaroFonts.h"
+#include "core/records/StoreTableStore.h"
 
 namespace {
 

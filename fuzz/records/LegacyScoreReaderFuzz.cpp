@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "records/LegacyScoreImport.h"
+#include "core/records/LegacyScoreImport.h"
 
 namespace {
 

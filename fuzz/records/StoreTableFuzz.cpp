@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "records/SettingsStore.h"
-#include "records/StoreNames.h"
-#include "records/TopTenTable.h"
+#include "core/records/SettingsStore.h"
+#include "core/records/StoreNames.h"
+#include "core/records/TopTenTable.h"
 
 namespace {
 

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game/TableSeams.h"
+#include "core/records/SettingsStore.h"
+
+// What the game table needs of the settings store, over one store file.
+namespace kubaro {
+
+// Followed by the store's reason.
+inline constexpr std::string_view ScoresNotSaved = "The scores of this game could not be saved: ";
+inline constexpr std::string_view NewerStoreNotice =
+    "Your settings belong to a newer version of Kubaro; this version shows them but saves nothing.";
+
+class StoreTableStore : public TableStore {
+ public:
+  using MessageSink = std::function<void(const std::string&)>;
+
+  // showMessage tells how an import went; showError reports a store error that the game goes on after.
+  StoreTableStore(std::filesystem::path storeFile, std::filesystem::path workingDirectory,
+                  MessageSink showMessage, MessageSink showError,
+                  std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout);
+
+  // Imports "elite.dat" when it lies in the working directory, or was left aside there by an
+  // import that was cut short, and shows how that went.
+  void ImportLegacyScoresIfPresent() override;
+  // Both read without the write lock, so a store that cannot be written still gives its values.
+  // A value that cannot be read (stored with another type) is reported as an error and reads off.
+  std::optional<bool> ReadSoundSwitch() override;
+  std::optional<OptionValues> ReadOptions() override;
+  // A game that cannot be entered is reported with the store's reason.
+  void RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) override;
+
+ private:
+  bool OpenOptions(SettingsStore& settings);
+
+  std::filesystem::path storeFile_;
+  std::filesystem::path workingDirectory_;
+  MessageSink showMessage_;
+  MessageSink showError_;
+  std::chrono::milliseconds busyTimeout_;
+  bool toldNewerStore_ = false;
+};
+
+}  // namespace kubaro

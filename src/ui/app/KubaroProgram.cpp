@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "KubaroProgram.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QString>
+
+#include "ui/common/ErrorBox.h"
+#include "ui/common/KubaroVersion.h"
+#include "ui/dialogs/TAboutWindow.h"
+#include "ui/dialogs/TOptForm.h"
+#include "ui/dialogs/TPlayerGet.h"
+#include "ui/game/TKubaroForm.h"
+#include "core/records/SettingsStore.h"
+#include "core/records/StoreNames.h"
+
+namespace {
+
+constexpr const char* ReadMeFileName = "Readme.doc";
+
+}  // namespace
+
+KubaroProgram::KubaroProgram(ProgramSeams seams)
+    : seams_(std::move(seams)),
+      dataFiles_(seams_.WorkingDirectory, seams_.DataFolder),
+      tableStore_(seams_.StoreFile, seams_.WorkingDirectory,
+                  [](const std::string& message) { kubaro::ui::ShowMessage(QString::fromStdString(message)); },
+                  [](const std::string& message) { kubaro::ui::ShowErrorBox(QString::fromStdString(message)); }) {
+  kubaro::RandomSource& random = seams_.Random != nullptr ? *seams_.Random : clockRandom_;
+  form_ = std::make_unique<TKubaroForm>(
+      tableStore_, random, seams_.PacingUnit,
+      [this](QWidget* form, FormActivation::Handler formActivate) { activation_.Register(form, std::move(formActivate)); });
+  // The version record is not needed for the first frame; writing it opens the store once more.
+  QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(),
+                   [file = seams_.StoreFile] { RecordVersion(file); });
+  playerGet_ = std::make_unique<TPlayerGet>(seams_.StoreFile, *form_);
+  activation_.Register(playerGet_.get(), [this] { playerGet_->FormActivate(); });
+  WireMainForm();
+}
+
+KubaroProgram::~KubaroProgram() = default;
+
+TopTenWindows& KubaroProgram::TopTen() {
+  // Made at the first use: its prompt dialog is not part of the main window's first frame.
+  if (!topTen_) {
+    topTen_ = std::make_unique<TopTenWindows>(
+        seams_.StoreFile, [this](QWidget* form, FormActivation::Handler formActivate) {
+          activation_.Register(form, std::move(formActivate));
+        });
+  }
+  return *topTen_;
+}
+
+std::filesystem::path KubaroProgram::DefaultStoreFile() {
+  const std::filesystem::path folder =
+      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/Hollowmere/Kubaro";
+  std::error_code ignored;  // a folder that cannot be made is a store that cannot be opened
+  std::filesystem::create_directories(folder, ignored);
+  return folder / "settings.sqlite";
+}
+
+void KubaroProgram::RecordVersion(const std::filesystem::path& storeFile) {
+  kubaro::SettingsStore store(storeFile);
+  if (!store.Open(kubaro::store::RootKey)) return;
+  std::string stored;
+  try {
+    stored = store.ReadText(kubaro::store::AppVersion);
+  } catch (const kubaro::StoreError&) {
+    // A value of another type is not this version either: it is replaced below.
+  }
+  if (stored != KubaroVersion) store.WriteText(kubaro::store::AppVersion, KubaroVersion);
+}
+
+void KubaroProgram::WireMainForm() {
+  KubaroFormHooks hooks;
+  hooks.ShowPlayerSetup = [this] {
+    playerGet_->show();
+    playerGet_->raise();
+    playerGet_->activateWindow();
+  };
+  hooks.ReadSetup = [this] { return playerGet_->Choice(); };
+  auto play = seams_.PlaySound ? seams_.PlaySound : [this](const std::string& path) { wavePlayer_.Play(path); };
+  hooks.PlaySound = [this, play = std::move(play)](const std::string& path) { play(dataFiles_.Locate(path)); };
+  kubaro::DocumentOpener* documents = seams_.Documents != nullptr ? seams_.Documents : &desktopDocuments_;
+  hooks.OpenReadMe = [this, documents] {
+    documents->OpenDocument(QString::fromStdString(dataFiles_.Locate(ReadMeFileName)));
+  };
+  hooks.ShowHighScores = [this] { TopTen().OpenScoreList(); };
+  hooks.ShowOptions = [this] { ShowOptions(); };
+  hooks.ShowAbout = [this] { ShowAbout(); };
+  hooks.EndProgram = [] { QCoreApplication::quit(); };
+  form_->SetHooks(std::move(hooks));
+}
+
+void KubaroProgram::ShowOptions() {
+  auto options = std::make_unique<TOptForm>(seams_.StoreFile, [this] { form_->EnableMainWindow(); });
+  TOptForm* form = options.get();
+  Present(std::move(options), [form] { form->FormActivate(); });
+}
+
+void KubaroProgram::ShowAbout() {
+  kubaro::UrlOpener& urls = seams_.Urls != nullptr ? *seams_.Urls : desktopUrls_;
+  // A clip that cannot be opened is reported over the window the command came from.
+  QWidget* origin = QApplication::activeWindow();
+  Present(std::make_unique<TAboutWindow>(seams_.StoreFile, dataFiles_.FolderOf(TAboutWindow::ClipFileName),
+                                         keptVersion_, urls,
+                                         [origin](const QString& message) { kubaro::ui::ShowErrorBox(message, origin); }),
+          {});
+}
+
+void KubaroProgram::Present(std::unique_ptr<QWidget> window, FormActivation::Handler formActivate) {
+  QWidget& shown = *window;
+  requested_.push_back(std::move(window));
+  activation_.Register(&shown, std::move(formActivate));
+  ShowWindow(shown);
+}
+
+void KubaroProgram::Show() {
+  form_->show();
+  form_->activateWindow();  // without a window manager nothing else would make it the active window
+}

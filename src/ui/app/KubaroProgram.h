@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/app/ClockRandom.h"
+#include "ui/app/DataFiles.h"
+#include "ui/app/FormActivation.h"
+#include "ui/platform/DesktopDocumentOpener.h"
+#include "ui/platform/DesktopUrlOpener.h"
+#include "ui/platform/WavePlayer.h"
+#include "core/records/StoreTableStore.h"
+#include "ui/records/TopTenWindows.h"
+
+class QWidget;
+class TKubaroForm;
+class TPlayerGet;
+
+// What the program takes from outside; tests put their own store file, dice and sound in.
+struct ProgramSeams {
+  std::filesystem::path StoreFile;
+  // The folder the program was started in, looked up at each use: one that is gone by then only
+  // lacks the optional files (elite.dat, the clip).
+  std::filesystem::path WorkingDirectory = ".";
+  // The installed data folder: the clip, the read-me and the sample sounds are looked for there
+  // when the working folder lacks them. None when empty.
+  std::filesystem::path DataFolder;
+  kubaro::RandomSource* Random = nullptr;             // the clock-seeded generator when null
+  std::chrono::microseconds PacingUnit{200};          // one busy-wait turn of the roll animation
+  std::function<void(const std::string&)> PlaySound;  // the wave player when empty
+  kubaro::DocumentOpener* Documents = nullptr;        // the desktop's opener when null
+  kubaro::UrlOpener* Urls = nullptr;                  // the desktop's browser when null
+};
+
+// The one place that wires the program together: the windows, the game table, the store and
+// the seams to the platform.
+class KubaroProgram {
+ public:
+  explicit KubaroProgram(ProgramSeams seams);
+  ~KubaroProgram();
+  KubaroProgram(const KubaroProgram&) = delete;
+  KubaroProgram& operator=(const KubaroProgram&) = delete;
+
+  // The store file in the user's data folder, whose folder is created when missing.
+  static std::filesystem::path DefaultStoreFile();
+  // Writes this build's version as "AppVersion" of the store root when the stored text differs.
+  static void RecordVersion(const std::filesystem::path& storeFile);
+
+  void Show();
+  TKubaroForm& MainForm() { return *form_; }
+  TPlayerGet& PlayerGet() { return *playerGet_; }
+  FormActivation& Activation() { return activation_; }
+  TopTenWindows& TopTen();
+
+ private:
+  void WireMainForm();
+  void ShowOptions();
+  void ShowAbout();
+  // Keeps a window made on request until the program ends, registered with the tracker, and
+  // shows it.
+  void Present(std::unique_ptr<QWidget> window, FormActivation::Handler formActivate);
+
+  ProgramSeams seams_;
+  DataFiles dataFiles_;
+  FormActivation activation_;
+  kubaro::StoreTableStore tableStore_;
+  ClockRandom clockRandom_;
+  WavePlayer wavePlayer_;
+  kubaro::DesktopDocumentOpener desktopDocuments_;
+  std::unique_ptr<TKubaroForm> form_;
+  std::unique_ptr<TPlayerGet> playerGet_;
+  kubaro::DesktopUrlOpener desktopUrls_;
+  std::unique_ptr<TopTenWindows> topTen_;     // the Top Ten windows, the password dialogs and the prompt
+  std::vector<std::unique_ptr<QWidget>> requested_;  // the Options windows and About boxes, hidden when closed
+  std::string keptVersion_;                   // the version text the About box read last
+};

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TOptForm.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <array>
+
+#include "ui/common/WindowHints.h"
+#include "ui/art/KubaroFonts.h"
+#include "core/records/SettingsStore.h"
+#include "core/records/StoreNames.h"
+
+namespace {
+
+// The console face of the group boxes, italic, with the free monospaced faces standing in for it.
+QFont ConsoleFont(bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+  font.setPixelSize(12);
+  font.setBold(bold);
+  font.setItalic(true);
+  return font;
+}
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+// Square and as tall as the browse button's face (its 17 pixels less the frame). With the default
+// 16 x 16 the button asks for a 16 x 15 picture, and at scale 2 the toolkit hands back one taller
+// than the face, which the button then draws cut off on the right.
+const QSize BrowseIconSize(15, 15);
+
+}  // namespace
+
+TOptForm::TOptForm(std::filesystem::path storeFile, std::function<void()> enableMainWindow, QWidget* parent)
+    // On top: the main window is disabled meanwhile, and clicking it must not bury the dialog.
+    : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint),
+      storeFile_(std::move(storeFile)),
+      enableMainWindow_(std::move(enableMainWindow)) {
+  setObjectName(QStringLiteral("OptForm"));
+  setWindowTitle(QStringLiteral("Options"));
+  setFont(kubaro::fonts::Plain(11));
+  setModal(false);
+  setFixedSize(479, 181);
+  BuildGeneralBox();
+  BuildSoundBox();
+  BuildButtons();
+  open_ = new QFileDialog(this, QString(), QString(), QStringLiteral("Wave files (*.wav)"));
+  open_->setObjectName(QStringLiteral("Open"));
+  open_->setFileMode(QFileDialog::ExistingFile);
+  open_->setAcceptMode(QFileDialog::AcceptOpen);
+  setTabOrder(soundOption_, hintOption_);
+  setTabOrder(hintOption_, tripleWait_);
+  setTabOrder(tripleWait_, rollSound_);
+  setTabOrder(rollSound_, kubaroSound_);
+  setTabOrder(kubaroSound_, gameOverSound_);
+  setTabOrder(gameOverSound_, rollSnd_);
+  setTabOrder(rollSnd_, kubaroSnd_);
+  setTabOrder(kubaroSnd_, goSnd_);
+  setTabOrder(goSnd_, ok_);
+  setTabOrder(ok_, cancel_);
+}
+
+void TOptForm::BuildGeneralBox() {
+  // Its caption row lies above the window's top edge: only the three switches show.
+  generalBox_ = new QGroupBox(QStringLiteral("General"), this);
+  generalBox_->setObjectName(QStringLiteral("GeneralBox"));
+  generalBox_->setFont(ConsoleFont(true));
+  generalBox_->setGeometry(0, -16, 385, 89);
+  struct Switch {
+    const char* Name;
+    const char* Caption;
+    int Top;
+    int Width;
+    QCheckBox* TOptForm::*Box;
+  };
+  const std::array<Switch, 3> switches = {{
+      {"SoundOption", "Sound On?", 16, 97, &TOptForm::soundOption_},
+      {"HintOption", "Allow ToolTip Score Hints", 32, 249, &TOptForm::hintOption_},
+      {"TripleWait", "Pause between players in Triple Kubaro!", 48, 337, &TOptForm::tripleWait_},
+  }};
+  for (const Switch& item : switches) {
+    auto* box = new QCheckBox(QString::fromLatin1(item.Caption), generalBox_);
+    box->setObjectName(QString::fromLatin1(item.Name));
+    box->setFont(ConsoleFont(false));
+    box->setGeometry(16, item.Top, item.Width, 17);
+    this->*item.Box = box;
+  }
+}
+
+void TOptForm::BuildSoundBox() {
+  soundBox_ = new QGroupBox(QStringLiteral("Sounds"), this);
+  soundBox_->setObjectName(QStringLiteral("SoundBox"));
+  soundBox_->setFont(ConsoleFont(false));
+  soundBox_->setGeometry(0, 80, 385, 97);
+  struct Row {
+    const char* LabelName;
+    const char* Caption;
+    int LabelLeft;
+    const char* EditName;
+    const char* BrowseName;
+    int Top;
+    QLineEdit* TOptForm::*Edit;
+    QToolButton* TOptForm::*Browse;
+    void (TOptForm::*Click)();
+  };
+  const std::array<Row, 3> rows = {{
+      {"Sound1Label", "Roll dice", 16, "RollSound", "RollSnd", 16, &TOptForm::rollSound_, &TOptForm::rollSnd_,
+       &TOptForm::RollSndClick},
+      {"Sound2Label", "Kubaro!", 32, "KubaroSound", "KubaroSnd", 40, &TOptForm::kubaroSound_, &TOptForm::kubaroSnd_,
+       &TOptForm::KubaroSndClick},
+      {"Sound3Label", "Game Over", 16, "GameOverSound", "GOSnd", 64, &TOptForm::gameOverSound_, &TOptForm::goSnd_,
+       &TOptForm::GOSndClick},
+  }};
+  const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
+  for (const Row& row : rows) {
+    auto* label = new QLabel(QString::fromLatin1(row.Caption), soundBox_);
+    label->setObjectName(QString::fromLatin1(row.LabelName));
+    label->move(row.LabelLeft, row.Top + 8);
+    label->adjustSize();
+    auto* edit = new QLineEdit(soundBox_);
+    edit->setObjectName(QString::fromLatin1(row.EditName));
+    edit->setGeometry(88, row.Top, 249, 20);
+    auto* browse = new QToolButton(soundBox_);
+    browse->setObjectName(QString::fromLatin1(row.BrowseName));
+    browse->setIcon(folder);
+    browse->setIconSize(BrowseIconSize);
+    browse->setAutoRaise(true);
+    browse->setGeometry(344, row.Top, 25, 17);
+    connect(browse, &QToolButton::clicked, this, row.Click);
+    this->*row.Edit = edit;
+    this->*row.Browse = browse;
+  }
+}
+
+void TOptForm::BuildButtons() {
+  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), this);
+  ok_->setObjectName(QStringLiteral("OK"));
+  ok_->setGeometry(400, 8, 75, 25);
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &TOptForm::OKClick);
+  cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+  cancel_->setObjectName(QStringLiteral("Cancel"));
+  cancel_->setGeometry(400, 40, 75, 25);
+  cancel_->setAutoDefault(false);
+  connect(cancel_, &QPushButton::clicked, this, &TOptForm::CancelClick);
+}
+
+void TOptForm::FormActivate() { ReadOptions(); }
+
+void TOptForm::ReadOptions() {
+  kubaro::SettingsStore settings(storeFile_);
+  if (!settings.Open(kubaro::store::OptionsKey, kubaro::StoreAccess::Read)) {
+    soundOption_->setChecked(false);
+    hintOption_->setChecked(false);
+    tripleWait_->setChecked(false);
+    return;
+  }
+  rollSound_->setText(ToQt(settings.ReadText(kubaro::store::DiceRollSound)));
+  kubaroSound_->setText(ToQt(settings.ReadText(kubaro::store::KubaroSound)));
+  gameOverSound_->setText(ToQt(settings.ReadText(kubaro::store::GameOverSound)));
+  soundOption_->setChecked(kubaro::store::ReadsOn(settings.ReadText(kubaro::store::Sound)));
+  hintOption_->setChecked(kubaro::store::ReadsOn(settings.ReadText(kubaro::store::ToolTip)));
+  tripleWait_->setChecked(kubaro::store::ReadsOn(settings.ReadText(kubaro::store::TriplePause)));
+}
+
+void TOptForm::RollSndClick() { Browse(*rollSound_); }
+
+void TOptForm::KubaroSndClick() { Browse(*kubaroSound_); }
+
+void TOptForm::GOSndClick() { Browse(*gameOverSound_); }
+
+// The three buttons share the one file dialog, which starts at the file chosen last.
+void TOptForm::Browse(QLineEdit& edit) {
+  if (!chosenLast_.isEmpty()) open_->selectFile(chosenLast_);
+  const int result = open_->exec();
+  CloseCompletionList();
+  if (result != QDialog::Accepted) return;
+  const QStringList chosen = open_->selectedFiles();
+  if (chosen.isEmpty()) return;
+  chosenLast_ = chosen.front();
+  edit.setText(QDir::toNativeSeparators(chosenLast_));
+}
+
+// Return in the file dialog's name box ends the dialog with its completion list still open; left
+// open, that list would take the next click in this window for itself, and OK would need two.
+void TOptForm::CloseCompletionList() {
+  for (QCompleter* completer : open_->findChildren<QCompleter*>()) {
+    if (completer->popup()->isVisible()) completer->popup()->hide();
+  }
+}
+
+void TOptForm::OKClick() {
+  WriteOptions();
+  enableMainWindow_();
+  hide();
+}
+
+// The six values go in as one update: a store that fails half-way keeps the old options whole.
+void TOptForm::WriteOptions() {
+  const std::string sound = kubaro::store::FlagText(soundOption_->isChecked());
+  const std::string triplePause = kubaro::store::FlagText(tripleWait_->isChecked());
+  const std::string toolTip = kubaro::store::FlagText(hintOption_->isChecked());
+  kubaro::SettingsStore settings(storeFile_);
+  if (!settings.Open(kubaro::store::OptionsKey)) return;
+  settings.BeginUpdate();
+  settings.WriteText(kubaro::store::DiceRollSound, rollSound_->text().toStdString());
+  settings.WriteText(kubaro::store::KubaroSound, kubaroSound_->text().toStdString());
+  settings.WriteText(kubaro::store::GameOverSound, gameOverSound_->text().toStdString());
+  settings.WriteText(kubaro::store::Sound, sound);
+  settings.WriteText(kubaro::store::ToolTip, toolTip);
+  settings.WriteText(kubaro::store::TriplePause, triplePause);
+  settings.Commit();
+}
+
+void TOptForm::CancelClick() {
+  enableMainWindow_();
+  hide();
+}
+
+void TOptForm::reject() { CancelClick(); }

@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TPlayerGet.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStyle>
+
+#include <optional>
+
+#include "ui/common/WindowHints.h"
+#include "ui/art/KubaroFonts.h"
+#include "core/records/SettingsStore.h"
+#include "core/records/StoreNames.h"
+
+namespace {
+
+constexpr int ClientWidth = 344;
+constexpr int FirstRowTop = 176;
+constexpr int RowStep = 32;
+constexpr int RowBottomMargin = 5;
+constexpr int NameBoxHeight = 21;
+const std::string MarkedName = "BadNameDontSave";
+
+std::string DefaultName(int row) { return "Player" + std::to_string(row); }
+
+bool IsDefaultName(const std::string& name) {
+  for (int row = 1; row <= TPlayerGet::NameRows; ++row) {
+    if (name == DefaultName(row)) return true;
+  }
+  return false;
+}
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+// The new name history: the current players' names in player order, then the earlier names
+// that are neither one of them nor a default text, most recent first, ten in all. The repeats
+// are marked in earlierNames itself.
+TPlayerGet::NameList ComposeNameHistory(TPlayerGet::NameList& earlierNames,
+                                        const std::array<std::string, TPlayerGet::NameRows + 1>& currentNames,
+                                        int playerCount) {
+  TPlayerGet::NameList history{};
+  for (int row = 1; row <= TPlayerGet::NameRows; ++row) history[row] = currentNames[row];
+  for (int player = 1; player <= playerCount; ++player) {
+    for (int slot = 1; slot <= TPlayerGet::HistorySlots; ++slot) {
+      if (earlierNames[slot] == history[player]) earlierNames[slot] = MarkedName;
+    }
+  }
+  int next = playerCount + 1;
+  for (int slot = 1; slot <= TPlayerGet::HistorySlots && next <= TPlayerGet::HistorySlots; ++slot) {
+    const std::string& name = earlierNames[slot];
+    if (name == MarkedName || IsDefaultName(name)) continue;
+    history[next++] = name;
+  }
+  return history;
+}
+
+}  // namespace
+
+TPlayerGet::TPlayerGet(std::filesystem::path storeFile, PlayerGetOwner& owner, QWidget* parent)
+    : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint),
+      storeFile_(std::move(storeFile)),
+      owner_(owner) {
+  setObjectName(QStringLiteral("PlayerGet"));
+  setWindowTitle(QStringLiteral("Player screen"));
+  setFont(kubaro::fonts::Plain(11));
+  setModal(false);
+  BuildCountPanel();
+  BuildModeButtons();
+  BuildNameRows();
+  BuildButtons();
+  setTabOrder(playerButtons_[4], ok_);
+  setTabOrder(ok_, cancel_);
+  setTabOrder(cancel_, regKubr_);
+  setTabOrder(regKubr_, tripKubr_);
+  setTabOrder(tripKubr_, nameBoxes_[1]);
+  for (int row = 1; row < NameRows; ++row) setTabOrder(nameBoxes_[row], nameBoxes_[row + 1]);
+  AdjustNameRows();
+}
+
+void TPlayerGet::BuildCountPanel() {
+  auto* playerLabel = new QLabel(QStringLiteral("How many players will be playing?"), this);
+  playerLabel->setObjectName(QStringLiteral("PlayerLabel"));
+  playerLabel->setFont(kubaro::fonts::Plain(17));
+  playerLabel->setGeometry(8, 8, 260, 20);
+
+  playerPanel_ = new QFrame(this);
+  playerPanel_->setObjectName(QStringLiteral("PlayerPanel"));
+  playerPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  playerPanel_->setGeometry(8, 40, 241, 49);
+
+  struct CountButton {
+    const char* Name;
+    const char* Caption;
+    QRect Place;
+  };
+  const std::array<CountButton, NameRows> buttons = {{
+      {"Player1", "One Player", {16, 8, 113, 17}},
+      {"Player2", "Two Players", {16, 24, 113, 17}},
+      {"Player3", "Three Players", {136, 8, 97, 17}},
+      {"Player4", "Four Players", {136, 24, 97, 17}},
+  }};
+  countGroup_ = new QButtonGroup(this);
+  for (int count = 1; count <= NameRows; ++count) {
+    const CountButton& layout = buttons[count - 1];
+    auto* button = new QRadioButton(QString::fromLatin1(layout.Caption), playerPanel_);
+    button->setObjectName(QString::fromLatin1(layout.Name));
+    button->setGeometry(layout.Place);
+    countGroup_->addButton(button, count);
+    connect(button, &QRadioButton::clicked, this, &TPlayerGet::PlayerClick);
+    playerButtons_[count] = button;
+  }
+  playerButtons_[1]->setChecked(true);
+}
+
+void TPlayerGet::BuildModeButtons() {
+  auto* bevel = new QFrame(this);
+  bevel->setObjectName(QStringLiteral("Bevel1"));
+  bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  bevel->setGeometry(8, 96, 241, 41);
+
+  regKubr_ = new QRadioButton(QStringLiteral("Regular Kubaro!"), this);
+  regKubr_->setObjectName(QStringLiteral("RegKubr"));
+  regKubr_->setGeometry(16, 112, 120, 17);
+  tripKubr_ = new QRadioButton(QStringLiteral("Triple Kubaro!"), this);
+  tripKubr_->setObjectName(QStringLiteral("TripKubr"));
+  tripKubr_->setGeometry(144, 112, 100, 17);
+  auto* modeGroup = new QButtonGroup(this);
+  modeGroup->addButton(regKubr_);
+  modeGroup->addButton(tripKubr_);
+  regKubr_->setChecked(true);
+  connect(regKubr_, &QRadioButton::clicked, this, &TPlayerGet::RegKubrClick);
+  connect(tripKubr_, &QRadioButton::clicked, this, &TPlayerGet::TripKubrClick);
+}
+
+void TPlayerGet::BuildNameRows() {
+  auto* prompt = new QLabel(QStringLiteral("Please enter the players names:"), this);
+  prompt->setObjectName(QStringLiteral("Label1"));
+  prompt->setFont(kubaro::fonts::Plain(17));
+  prompt->setGeometry(16, 152, 250, 20);
+  for (int row = 1; row <= NameRows; ++row) {
+    const int top = FirstRowTop + RowStep * (row - 1);
+    auto* label = new QLabel(QStringLiteral("Player %1").arg(row), this);
+    label->setObjectName(QStringLiteral("Label%1").arg(row + 1));
+    label->setFont(kubaro::fonts::Plain(17));
+    label->setGeometry(8, top, 64, 20);
+    rowLabels_[row] = label;
+
+    auto* box = new QComboBox(this);
+    box->setObjectName(QStringLiteral("PlayerName%1").arg(row));
+    box->setInsertPolicy(QComboBox::NoInsert);  // typed names go to the history at OK, not to the list
+    box->setGeometry(72, top, 177, NameBoxHeight);
+    nameBoxes_[row] = box;
+  }
+}
+
+void TPlayerGet::BuildButtons() {
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setObjectName(QStringLiteral("OK"));
+  ok_->setGeometry(264, 40, 75, 25);
+  ok_->setDefault(true);
+  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_->setObjectName(QStringLiteral("Cancel"));
+  cancel_->setGeometry(264, 72, 75, 25);
+  cancel_->setAutoDefault(false);
+  // The result is set before the handler runs, as the buttons of a dialog do.
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    result_ = kubaro::DialogResult::Ok;
+    OKClick();
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    result_ = kubaro::DialogResult::Cancel;
+    CancelClick();
+  });
+}
+
+int TPlayerGet::SelectedPlayerCount() const {
+  const int count = countGroup_->checkedId();
+  return count < 1 ? 1 : count;
+}
+
+kubaro::SetupChoice TPlayerGet::Choice() const {
+  kubaro::SetupChoice choice;
+  choice.PlayerCount = SelectedPlayerCount();
+  choice.Mode = tripKubr_->isChecked() ? kubaro::GameMode::Triple : kubaro::GameMode::Regular;
+  for (int row = 1; row <= NameRows; ++row) choice.Names[row - 1] = nameBoxes_[row]->currentText().toStdString();
+  choice.Result = result_;
+  return choice;
+}
+
+void TPlayerGet::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  CompleteControls();
+  if (!event->spontaneous()) FormShow();
+}
+
+// The dialog is created hidden at start-up; what only a shown or active dialog needs is made
+// when it first shows or activates. The style's button icons come from the desktop's icon theme,
+// and an editable name box builds its line edit and its list pop-up: together they cost start-up
+// more than the main window's own controls.
+void TPlayerGet::CompleteControls() {
+  if (controlsComplete_) return;
+  controlsComplete_ = true;
+  ok_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  cancel_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  for (int row = 1; row <= NameRows; ++row) {
+    nameBoxes_[row]->setEditable(true);
+    // A name is kept as typed: the box's own completion would finish "Bob" as an earlier "Bobby"
+    // and turn "ann" into an earlier "Ann", since it ignores case.
+    nameBoxes_[row]->setCompleter(nullptr);
+  }
+}
+
+void TPlayerGet::FormShow() {
+  playerButtons_[1]->setChecked(true);
+  PlayerClick();
+  ok_->setFocus();
+}
+
+void TPlayerGet::PlayerClick() { AdjustNameRows(); }
+void TPlayerGet::RegKubrClick() { AdjustNameRows(); }
+void TPlayerGet::TripKubrClick() { AdjustNameRows(); }
+
+void TPlayerGet::AdjustNameRows() {
+  const int count = SelectedPlayerCount();
+  for (int row = 1; row <= NameRows; ++row) {
+    rowLabels_[row]->setVisible(row <= count);
+    nameBoxes_[row]->setVisible(row <= count);
+  }
+  // Just tall enough for the rows in use.
+  setFixedSize(ClientWidth, FirstRowTop + RowStep * (count - 1) + NameBoxHeight + RowBottomMargin);
+}
+
+void TPlayerGet::FormActivate() {
+  CompleteControls();
+  for (int row = 1; row <= NameRows; ++row) {
+    nameBoxes_[row]->clear();
+    nameBoxes_[row]->setEditText(ToQt(DefaultName(row)));
+  }
+  const int known = ReadEarlierNames();
+  for (int row = 1; row <= NameRows; ++row) {
+    QComboBox* box = nameBoxes_[row];
+    for (int slot = 1; slot <= known; ++slot) box->addItem(ToQt(earlierNames_[slot]));
+    // The first item added would otherwise become the box's text.
+    box->setCurrentIndex(-1);
+    box->setEditText(ToQt(DefaultName(row)));
+  }
+}
+
+// A value of another type fails the activation with its message, but only after every other
+// slot is read: OK then carries those names over instead of storing the history cut short there.
+int TPlayerGet::ReadEarlierNames() {
+  kubaro::SettingsStore store(storeFile_);
+  if (!store.Open(kubaro::store::PrevNamesKey, kubaro::StoreAccess::Read)) return 0;
+  int known = 0;
+  std::optional<kubaro::StoreError> unreadable;
+  for (int slot = 1; slot <= HistorySlots; ++slot) {
+    try {
+      earlierNames_[slot] = store.ReadText(kubaro::store::PrevName(slot));
+    } catch (const kubaro::StoreError& error) {
+      earlierNames_[slot].clear();
+      if (!unreadable) unreadable = error;
+    }
+    if (!earlierNames_[slot].empty()) ++known;
+  }
+  if (unreadable) throw *unreadable;
+  return known;
+}
+
+void TPlayerGet::OKClick() {
+  std::array<std::string, NameRows + 1> current{};
+  for (int row = 1; row <= NameRows; ++row) current[row] = nameBoxes_[row]->currentText().toStdString();
+  namesToSave_ = ComposeNameHistory(earlierNames_, current, SelectedPlayerCount());
+  SaveNames();
+  earlierNames_ = {};
+  namesToSave_ = {};
+  owner_.EnableRollFromSetup();
+  owner_.GiveFocusFromSetup();
+  owner_.ShowPlayerUp(nameBoxes_[1]->currentText());
+  hide();
+}
+
+void TPlayerGet::SaveNames() {
+  kubaro::SettingsStore store(storeFile_);
+  if (!store.Open(kubaro::store::PrevNamesKey)) return;
+  for (int slot = 1; slot <= HistorySlots; ++slot) store.WriteText(kubaro::store::PrevName(slot), namesToSave_[slot]);
+}
+
+void TPlayerGet::CancelClick() {
+  owner_.GiveFocusFromSetup();
+  hide();
+}
+
+void TPlayerGet::reject() { cancel_->click(); }

@@ -1,0 +1,508 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TKubaroForm.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ui/common/ErrorBox.h"
+#include "ui/controls/TRaiseLowerButton.h"
+#include "ui/game/TGameQuit.h"
+#include "ui/art/ArtPicture.h"
+#include "ui/art/KubaroArt.h"
+#include "ui/art/KubaroFonts.h"
+
+using kubaro::art::Picture;
+
+namespace {
+
+constexpr int ClientWidth = 385;
+constexpr int ClientHeight = 433;
+constexpr int GridColumnWidth = 27;
+constexpr int GridRowHeight = 23;
+const QString DiceHint = QStringLiteral("Check dice to keep");
+
+struct CategoryPlace {
+  const char* Name;
+  int Top;
+};
+
+// The thirteen category buttons in category order.
+constexpr std::array<CategoryPlace, kubaro::CategoryCount> CategoryPlaces = {{
+    {"Ones", 74}, {"Twos", 96}, {"Threes", 120}, {"Fours", 144}, {"Fives", 168}, {"Sixes", 192},
+    {"Triple", 232}, {"Fourtlet", 256}, {"Small", 280}, {"Large", 304}, {"FullHouse", 328},
+    {"Chance", 352}, {"KubaroButton", 376},
+}};
+
+ArtPicture::Painter PictureOf(Picture picture) {
+  return [picture](QPainter& painter, const QRectF& area, bool enabled) {
+    kubaro::art::Paint(painter, picture, area, enabled);
+  };
+}
+
+ArtPicture::Painter DieOf(int face) {
+  if (face < 1) return {};
+  return [face](QPainter& painter, const QRectF&, bool) {
+    kubaro::art::PaintDie(painter, QRectF(0, 0, 33, 33), face);
+  };
+}
+
+ArtPicture* MakePicture(const char* name, Picture picture, bool clickable, const QRect& place, QWidget* parent) {
+  auto* widget = new ArtPicture(PictureOf(picture), clickable, parent);
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(place);
+  return widget;
+}
+
+QLabel* MakeLabel(const char* name, const QString& caption, const QFont& font, const QRect& place, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);  // a player's name is shown as typed, even "<Al>"
+  label->setFont(font);
+  label->setGeometry(place);
+  return label;
+}
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+// The score grid: a box of GridColumnCount x GridRowCount cells on the base colour, a vertical
+// line at each cell's right edge and each score centred in its cell as an item view draws it.
+// Empty cells are not handed to the style, so a window without scores never needs the grid's font.
+class ScoreGrid : public QFrame {
+  static constexpr int MinimumGridPixels = 8;
+
+ public:
+  explicit ScoreGrid(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+  }
+
+  const QString& Text(int column, int row) const { return texts_[column][row]; }
+
+  void SetText(int column, int row, const QString& text) {
+    if (texts_[column][row] == text) return;
+    texts_[column][row] = text;
+    update(CellRect(column, row).translated(contentsRect().topLeft()));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(contentsRect(), palette().brush(QPalette::Base));
+    painter.translate(contentsRect().topLeft());
+    painter.setPen(palette().color(QPalette::Mid));
+    for (int column = 0; column < kubaro::GridColumnCount; ++column) {
+      const QRect top = CellRect(column, 0);
+      const QRect bottom = CellRect(column, kubaro::GridRowCount - 1);
+      painter.drawLine(top.topRight(), bottom.bottomRight());
+    }
+    for (int column = 0; column < kubaro::GridColumnCount; ++column) {
+      for (int row = 0; row < kubaro::GridRowCount; ++row) {
+        if (!texts_[column][row].isEmpty()) PaintText(painter, column, row);
+      }
+    }
+  }
+
+ private:
+  static QRect CellRect(int column, int row) {
+    const int width = column + 1 < kubaro::GridColumnCount ? GridColumnWidth + 1 : GridColumnWidth;
+    return {column * (GridColumnWidth + 1), row * GridRowHeight, width, GridRowHeight};
+  }
+
+  // Totals of three or more digits are wider than a cell in the grid's own size: they are drawn
+  // smaller rather than cut to "...", so every score stays readable.
+  QFont FittingFont(const QString& text, int cellWidth) const {
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    QFont fitted = font();
+    while (fitted.pixelSize() > MinimumGridPixels &&
+           QFontMetrics(fitted).horizontalAdvance(text) > cellWidth - 2 * margin) {
+      fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
+    return fitted;
+  }
+
+  // The options a table view hands its item delegate, so a score looks as it did in a table.
+  void PaintText(QPainter& painter, int column, int row) const {
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.state &= ~QStyle::State_HasFocus;
+    option.rect = CellRect(column, row);
+    option.font = FittingFont(texts_[column][row], option.rect.width());
+    option.fontMetrics = QFontMetrics(option.font);
+    option.displayAlignment = Qt::AlignCenter;
+    option.textElideMode = Qt::ElideNone;
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText;
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    option.decorationSize = QSize(iconSize, iconSize);
+    option.decorationAlignment = Qt::AlignCenter;
+    option.locale = locale();
+    option.widget = this;
+    option.showDecorationSelected = style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, this);
+    option.text = texts_[column][row];
+    style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, this);
+  }
+
+  std::array<std::array<QString, kubaro::GridRowCount>, kubaro::GridColumnCount> texts_;
+};
+
+TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random,
+                         std::chrono::microseconds pacingUnit, kubaro::ui::RegisterForm registerForm, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      table_(*this, store, random, pacingUnit),
+      registerForm_(std::move(registerForm)) {
+  setObjectName(QStringLiteral("KubaroForm"));
+  setWindowTitle(QStringLiteral("Kubaro!"));
+  setFont(kubaro::fonts::Plain(11));
+  auto* client = new QWidget(this);
+  client->setFixedSize(ClientWidth, ClientHeight);
+  setCentralWidget(client);
+  BuildMenu();
+  BuildTopBar(client);
+  BuildLamps(client);
+  BuildScoreGrid(client);
+  BuildCategoryButtons(client);
+  BuildLabels(client);
+  BuildDicePanel(client);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  roll_->setFocus();
+  registerForm_(this, [this] { FormActivate(); });
+  UpdateHookedCommands();
+  Forward([this] { table_.FormCreate(); });
+}
+
+TKubaroForm::~TKubaroForm() = default;
+
+void TKubaroForm::BuildMenu() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  QAction* newGame = file->addAction(QStringLiteral("&New Game"), Qt::Key_F2, this, &TKubaroForm::NewGameClick);
+  newGame->setObjectName(QStringLiteral("New1"));
+  highScores1_ = file->addAction(QStringLiteral("&High Score"), Qt::Key_F10, this, &TKubaroForm::HighScoresClick);
+  highScores1_->setObjectName(QStringLiteral("HighScores1"));
+  options1_ = file->addAction(QStringLiteral("&Options"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                              &TKubaroForm::Options1Click);
+  options1_->setObjectName(QStringLiteral("Options1"));
+  QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &TKubaroForm::ExitGameClick);
+  exit->setObjectName(QStringLiteral("Exit2"));
+
+  QMenu* moves = menuBar()->addMenu(QStringLiteral("Moves"));
+  undo_ = moves->addAction(QStringLiteral("Undo last move"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
+                           [this] { Forward([this] { table_.UndoClick(); }); });
+  undo_->setObjectName(QStringLiteral("Undo"));
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+  about1_ = help->addAction(QStringLiteral("About"), this, &TKubaroForm::About1Click);
+  about1_->setObjectName(QStringLiteral("About1"));
+  kubaroDocument1_ = help->addAction(QStringLiteral("Read Me (Help)"), this, &TKubaroForm::KubaroDocument1Click);
+  kubaroDocument1_->setObjectName(QStringLiteral("KubaroDocument1"));
+}
+
+void TKubaroForm::BuildTopBar(QWidget* client) {
+  newGame_ = MakePicture("NewGame", Picture::NewGame, true, {8, 0, 41, 49}, client);
+  newGame_->setToolTip(QStringLiteral("Start a new game"));
+  connect(newGame_, &ArtPicture::clicked, this, &TKubaroForm::NewGameClick);
+  highScores_ = MakePicture("HighScores", Picture::HighScores, true, {48, 0, 41, 49}, client);
+  highScores_->setToolTip(QStringLiteral("Look at high scores"));
+  connect(highScores_, &ArtPicture::clicked, this, &TKubaroForm::HighScoresClick);
+  replay_ = MakePicture("Replay", Picture::Replay, true, {296, 0, 41, 49}, client);
+  replay_->setToolTip(QStringLiteral("Replay game with same players"));
+  connect(replay_, &ArtPicture::clicked, this, [this] { Forward([this] { table_.ReplayClick(); }); });
+  exitGame_ = MakePicture("ExitGame", Picture::ExitGame, true, {336, 0, 41, 49}, client);
+  exitGame_->setToolTip(QStringLiteral("Quit game"));
+  connect(exitGame_, &ArtPicture::clicked, this, &TKubaroForm::ExitGameClick);
+
+  ArtPicture* title = MakePicture("KubaroImage", Picture::Title, false, {104, 0, 185, 33}, client);
+  title->setToolTip(QStringLiteral("Kubaro!"));
+  kubrPic_ = MakePicture("KubrPic", Picture::TripleTitle, false, {136, 24, 113, 25}, client);
+  kubrPic_->hide();
+}
+
+void TKubaroForm::BuildLamps(QWidget* client) {
+  MakeLabel("Label1", QStringLiteral("Rows Left:"), kubaro::fonts::Plain(11), {24, 48, 80, 16}, client);
+  for (int lamp = 1; lamp <= kubaro::RollsPerTurn; ++lamp) {
+    const QByteArray name = "Roll" + QByteArray::number(lamp);
+    rollLamps_[lamp] = MakePicture(name.constData(), Picture::RollLamp, false, {24 + 40 * (lamp - 1), 72, 25, 25}, client);
+  }
+  constexpr std::array<int, 5> markerLeft = {0, 272, 296, 328, 352};
+  for (int player = 1; player <= kubaro::MaxPlayers; ++player) {
+    const QByteArray name = "Player" + QByteArray::number(player) + "Show";
+    playerMarkers_[player] =
+        MakePicture(name.constData(), Picture::PlayerMarker, false, {markerLeft[player], 56, 17, 17}, client);
+    playerMarkers_[player]->hide();
+  }
+}
+
+void TKubaroForm::BuildDicePanel(QWidget* client) {
+  panel_ = new QFrame(client);
+  panel_->setObjectName(QStringLiteral("Panel1"));
+  panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel_->setGeometry(8, 104, 129, 265);
+
+  constexpr std::array<QPoint, 6> diePlace = {QPoint(), {16, 16}, {48, 64}, {16, 112}, {80, 16}, {80, 112}};
+  constexpr std::array<QPoint, 6> markPlace = {QPoint(), {8, 40}, {40, 88}, {8, 136}, {72, 40}, {72, 136}};
+  for (int die = 1; die <= kubaro::DiceTotal; ++die) {
+    dice_[die] = new ArtPicture({}, true, panel_);
+    dice_[die]->setObjectName(QStringLiteral("Dice%1").arg(die));
+    dice_[die]->setGeometry(QRect(diePlace[die], QSize(34, 34)));
+    dice_[die]->setToolTip(DiceHint);
+    connect(dice_[die], &ArtPicture::clicked, this, [this, die] { Forward([this, die] { table_.DiceClick(die); }); });
+  }
+  for (int die = 1; die <= kubaro::DiceTotal; ++die) {
+    const QByteArray name = die == 1 ? QByteArray("check1") : "Check" + QByteArray::number(die);
+    keepMarks_[die] = MakePicture(name.constData(), Picture::KeepMark, false, QRect(markPlace[die], QSize(17, 17)), panel_);
+    keepMarks_[die]->hide();
+  }
+
+  roll_ = new QToolButton(panel_);
+  roll_->setObjectName(QStringLiteral("Roll"));
+  roll_->setText(QStringLiteral("Roll"));
+  roll_->setFont(kubaro::fonts::Plain(13, true));
+  roll_->setIcon(kubaro::art::Icon(Picture::RollDice, QSize(40, 30)));
+  roll_->setIconSize(QSize(40, 30));
+  roll_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  roll_->setFocusPolicy(Qt::StrongFocus);
+  roll_->setGeometry(14, 160, 59, 57);
+  connect(roll_, &QToolButton::clicked, this, [this] { Forward([this] { table_.RollClick(); }); });
+
+  noChecks_ = new QToolButton(panel_);
+  noChecks_->setObjectName(QStringLiteral("NoChecks"));
+  noChecks_->setAutoRaise(true);
+  noChecks_->setFocusPolicy(Qt::NoFocus);
+  noChecks_->setIcon(kubaro::art::Icon(Picture::NoChecks, QSize(23, 23)));
+  noChecks_->setIconSize(QSize(23, 23));
+  noChecks_->setToolTip(QStringLiteral("Release all kept dice"));
+  noChecks_->setGeometry(91, 158, 29, 29);
+  connect(noChecks_, &QToolButton::clicked, this, [this] { Forward([this] { table_.NoChecksClick(); }); });
+
+  undoButton_ = new QToolButton(panel_);
+  undoButton_->setObjectName(QStringLiteral("UndoButton"));
+  undoButton_->setAutoRaise(true);
+  undoButton_->setFocusPolicy(Qt::NoFocus);
+  undoButton_->setIcon(kubaro::art::Icon(Picture::Undo, QSize(23, 21)));
+  undoButton_->setIconSize(QSize(23, 21));
+  undoButton_->setToolTip(QStringLiteral("Undo last move"));
+  undoButton_->setGeometry(91, 188, 29, 27);
+  connect(undoButton_, &QToolButton::clicked, this, [this] { Forward([this] { table_.UndoClick(); }); });
+
+  MakeLabel("PlayerLabel", QStringLiteral("Player up:"), kubaro::fonts::Arial(17), {32, 217, 90, 21}, panel_);
+  playerUp_ = MakeLabel("PlayerUp", QString(), kubaro::fonts::Arial(13, false, true), {20, 240, 104, 18}, panel_);
+}
+
+void TKubaroForm::BuildCategoryButtons(QWidget* client) {
+  for (int category = 0; category < kubaro::CategoryCount; ++category) {
+    auto* button = new TRaiseLowerButton(client);
+    button->setObjectName(QString::fromLatin1(CategoryPlaces[category].Name));
+    button->SetTitle(ToQt(std::string(kubaro::CategoryTitles[category])));
+    button->setFont(kubaro::IsUpper(category) ? kubaro::fonts::UpperCategory() : kubaro::fonts::LowerCategory());
+    button->SetTitleColor(Qt::black);
+    button->setGeometry(152, CategoryPlaces[category].Top, TRaiseLowerButton::FixedWidth,
+                        TRaiseLowerButton::FixedHeight);
+    connect(button, &TRaiseLowerButton::clicked, this,
+            [this, category] { Forward([this, category] { table_.CategoryClick(category); }); });
+    categories_[category] = button;
+  }
+}
+
+void TKubaroForm::BuildScoreGrid(QWidget* client) {
+  scores_ = new ScoreGrid(client);
+  scores_->setObjectName(QStringLiteral("Scores"));
+  scores_->setGeometry(264, 72, 113, 353);
+  scores_->setFont(kubaro::fonts::Grid());
+}
+
+void TKubaroForm::BuildLabels(QWidget* client) {
+  bonus_ = MakeLabel("Bonus", QStringLiteral("Bonus"), kubaro::fonts::Comic(15, true), {216, 216, 46, 18}, client);
+  MakeLabel("Total", QStringLiteral("Total"), kubaro::fonts::Comic(15, true), {216, 400, 46, 18}, client);
+  totalLabel_ = MakeLabel("TotalLabel", QStringLiteral("Kubaro! Triple Total"), kubaro::fonts::Arial(16),
+                          {8, 372, 150, 20}, client);
+  totalLabel_->hide();
+  kubrTotal_ = MakeLabel("KubrTotal", QStringLiteral("0"), kubaro::fonts::Arial(19, true), {64, 400, 80, 24}, client);
+  kubrTotal_->hide();
+}
+
+void TKubaroForm::SetHooks(KubaroFormHooks hooks) {
+  hooks_ = std::move(hooks);
+  UpdateHookedCommands();
+}
+
+void TKubaroForm::UpdateHookedCommands() {
+  const bool topTen = static_cast<bool>(hooks_.ShowHighScores);
+  highScores_->setEnabled(topTen);
+  highScores1_->setEnabled(topTen);
+  options1_->setEnabled(static_cast<bool>(hooks_.ShowOptions));
+  about1_->setEnabled(static_cast<bool>(hooks_.ShowAbout));
+  kubaroDocument1_->setEnabled(static_cast<bool>(hooks_.OpenReadMe));
+}
+
+template <typename Handler>
+void TKubaroForm::Forward(Handler&& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ShowView();  // what the handler did before it failed stays on the screen
+    throw;
+  }
+  ShowView();
+}
+
+void TKubaroForm::ShowView() {
+  const kubaro::MainViewState& view = table_.View();
+  ShowCategories();
+  ShowDice();
+  ShowGrid();
+  for (int lamp = 1; lamp <= kubaro::RollsPerTurn; ++lamp) rollLamps_[lamp]->setVisible(view.RollLamp[lamp]);
+  for (int player = 1; player <= kubaro::MaxPlayers; ++player) {
+    playerMarkers_[player]->setVisible(view.PlayerMarker[player]);
+  }
+  roll_->setEnabled(view.RollEnabled);
+  if (view.RollEnabled && focusWidget() == nullptr) roll_->setFocus();  // a disabled Roll lost the focus
+  roll_->setToolTip(ToQt(view.RollHint));
+  replay_->setEnabled(view.ReplayEnabled);
+  undo_->setEnabled(view.UndoEnabled);
+  undoButton_->setEnabled(view.UndoEnabled);
+  setEnabled(view.WindowEnabled);
+  kubrPic_->setVisible(view.KubrPicVisible);
+  totalLabel_->setVisible(view.TotalLabelVisible);
+  kubrTotal_->setVisible(view.KubrTotalVisible);
+  kubrTotal_->setText(ToQt(view.KubrTotalCaption));
+  playerUp_->setText(ToQt(view.PlayerUpCaption));
+  bonus_->setToolTip(ToQt(view.BonusHint));
+}
+
+void TKubaroForm::ShowCategories() {
+  const kubaro::MainViewState& view = table_.View();
+  for (int category = 0; category < kubaro::CategoryCount; ++category) {
+    const kubaro::CategoryButtonView& shown = view.Categories[category];
+    TRaiseLowerButton* button = categories_[category];
+    button->setVisible(shown.Visible);
+    button->setToolTip(ToQt(shown.Hint));
+    const QColor colour = shown.Blue ? QColor(Qt::blue) : QColor(Qt::black);
+    if (button->TitleColor() != colour) button->SetTitleColor(colour);
+  }
+}
+
+void TKubaroForm::ShowDice() {
+  const kubaro::MainViewState& view = table_.View();
+  for (int die = 1; die <= kubaro::DiceTotal; ++die) {
+    dice_[die]->SetPainter(DieOf(view.DieFace[die]));
+    keepMarks_[die]->setVisible(view.KeepMark[die]);
+  }
+}
+
+void TKubaroForm::ShowGrid() {
+  const kubaro::MainViewState& view = table_.View();
+  for (int column = 0; column < kubaro::GridColumnCount; ++column) {
+    for (int row = 0; row < kubaro::GridRowCount; ++row) scores_->SetText(column, row, ToQt(view.Grid[column][row]));
+  }
+}
+
+QString TKubaroForm::ScoreCell(int column, int row) const { return scores_->Text(column, row); }
+
+void TKubaroForm::PlaySound(const std::string& path) {
+  if (hooks_.PlaySound) hooks_.PlaySound(path);
+}
+
+void TKubaroForm::RepaintDie(int die) {
+  dice_[die]->SetPainter(DieOf(table_.View().DieFace[die]));
+  dice_[die]->repaint();
+}
+
+void TKubaroForm::ShowGameOver() {
+  auto* gameOver = new TGameQuit(this);
+  registerForm_(gameOver, {});
+  gameOver->show();
+  gameOver->raise();
+  gameOver->activateWindow();
+}
+
+void TKubaroForm::ShowPauseMessage() {
+  ShowView();  // the turn's end is on screen behind the message: the entry, its totals, who is up
+  kubaro::ui::ShowMessage(QStringLiteral("Press ok to continue."), this, QStringLiteral("PauseMessage"));
+}
+
+kubaro::SetupChoice TKubaroForm::ReadSetupDialog() {
+  return hooks_.ReadSetup ? hooks_.ReadSetup() : kubaro::SetupChoice{.Result = kubaro::DialogResult::Cancel};
+}
+
+void TKubaroForm::EnableRollFromSetup() {
+  Forward([this] { table_.AcceptSetup(); });
+}
+
+void TKubaroForm::GiveFocusFromSetup() {
+  raise();
+  activateWindow();
+}
+
+void TKubaroForm::ShowPlayerUp(const QString& name) {
+  Forward([this, &name] { table_.ShowPlayerUp(name.toStdString()); });
+}
+
+void TKubaroForm::EnableMainWindow() {
+  Forward([this] { table_.EnableMainWindow(); });
+}
+
+void TKubaroForm::FormActivate() {
+  Forward([this] { table_.FormActivate(); });
+}
+
+void TKubaroForm::NewGameClick() {
+  Forward([this] { table_.NewGameClick(); });
+  if (hooks_.ShowPlayerSetup) hooks_.ShowPlayerSetup();
+}
+
+void TKubaroForm::HighScoresClick() {
+  if (hooks_.ShowHighScores) hooks_.ShowHighScores();
+}
+
+void TKubaroForm::Options1Click() {
+  if (!hooks_.ShowOptions) return;  // without the Options window nothing would enable the main window again
+  Forward([this] { table_.Options1Click(); });
+  hooks_.ShowOptions();
+}
+
+void TKubaroForm::About1Click() {
+  if (hooks_.ShowAbout) hooks_.ShowAbout();
+}
+
+void TKubaroForm::KubaroDocument1Click() {
+  if (hooks_.OpenReadMe) hooks_.OpenReadMe();
+}
+
+void TKubaroForm::ExitGameClick() {
+  if (ending_) return;
+  ending_ = true;
+  if (hooks_.EndProgram) hooks_.EndProgram();
+}
+
+bool TKubaroForm::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    QTimer::singleShot(0, this, &TKubaroForm::FirstFramePainted);
+  }
+  return handled;
+}
+
+void TKubaroForm::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.size() != 1 || text[0].unicode() > 0x7F) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  const char typed = static_cast<char>(text[0].unicode());
+  Forward([this, typed] { table_.RollKeyPress(typed); });
+}
+
+void TKubaroForm::closeEvent(QCloseEvent* event) {
+  event->accept();
+  ExitGameClick();
+}

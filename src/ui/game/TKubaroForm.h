@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "core/game/GameTable.h"
+#include "ui/common/PlayerGetOwner.h"
+#include "ui/common/RegisterForm.h"
+
+class ArtPicture;
+class QAction;
+class QFrame;
+class QLabel;
+class QToolButton;
+class ScoreGrid;
+class TRaiseLowerButton;
+
+// What the main window asks of the rest of the program. The program fills these in;
+// a command whose hook is empty stays disabled.
+struct KubaroFormHooks {
+  std::function<void()> ShowPlayerSetup;                 // New Game shows the set-up dialog
+  std::function<kubaro::SetupChoice()> ReadSetup;        // what the set-up dialog shows now
+  std::function<void()> ShowHighScores;                  // a new Top Ten window
+  std::function<void()> ShowOptions;                     // a new Options window
+  std::function<void()> ShowAbout;                       // a new About box
+  std::function<void()> OpenReadMe;                      // "Readme.doc" in its associated program
+  std::function<void(const std::string&)> PlaySound;     // asynchronous wave playback
+  std::function<void()> EndProgram;                      // Exit and closing the window
+};
+
+// The main window: forwards every event to the game table and then shows what the table's view
+// state says. It also carries out the table's effects that leave the table (sounds, the game-over
+// window, the pause message, repainting a die at once).
+class TKubaroForm : public QMainWindow, public kubaro::TableView, public PlayerGetOwner {
+  Q_OBJECT
+
+ public:
+  TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random, std::chrono::microseconds pacingUnit,
+              kubaro::ui::RegisterForm registerForm, QWidget* parent = nullptr);
+  ~TKubaroForm() override;
+
+  void SetHooks(KubaroFormHooks hooks);
+  const kubaro::GameTable& Table() const { return table_; }
+  QString ScoreCell(int column, int row) const;  // what the score grid shows there
+
+  // kubaro::TableView
+  void PlaySound(const std::string& path) override;
+  void RepaintDie(int die) override;
+  void ShowGameOver() override;
+  void ShowPauseMessage() override;
+  kubaro::SetupChoice ReadSetupDialog() override;
+
+  // PlayerGetOwner
+  void EnableRollFromSetup() override;
+  void GiveFocusFromSetup() override;
+  void ShowPlayerUp(const QString& name) override;
+
+  // For the Options window when it closes.
+  void EnableMainWindow();
+
+ signals:
+  // Once, from the event loop, after the window's first frame: for work that frame does not need.
+  void FirstFramePainted();
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void BuildTopBar(QWidget* client);
+  void BuildLamps(QWidget* client);
+  void BuildDicePanel(QWidget* client);
+  void BuildCategoryButtons(QWidget* client);
+  void BuildScoreGrid(QWidget* client);
+  void BuildLabels(QWidget* client);
+  void UpdateHookedCommands();
+
+  // Runs one handler of the table and then shows the view, also when the handler throws.
+  template <typename Handler>
+  void Forward(Handler&& handler);
+  void ShowView();
+  void ShowCategories();
+  void ShowDice();
+  void ShowGrid();
+
+  void FormActivate();
+  void NewGameClick();
+  void HighScoresClick();
+  void Options1Click();
+  void About1Click();
+  void KubaroDocument1Click();
+  void ExitGameClick();
+
+  kubaro::GameTable table_;
+  kubaro::ui::RegisterForm registerForm_;
+  KubaroFormHooks hooks_;
+  bool ending_ = false;
+  bool painted_ = false;
+
+  ArtPicture* newGame_ = nullptr;
+  ArtPicture* highScores_ = nullptr;
+  ArtPicture* replay_ = nullptr;
+  ArtPicture* exitGame_ = nullptr;
+  ArtPicture* kubrPic_ = nullptr;
+  std::array<ArtPicture*, 4> rollLamps_{};      // Roll1..Roll3 at 1..3
+  std::array<ArtPicture*, 5> playerMarkers_{};  // Player1Show..Player4Show at 1..4
+  std::array<ArtPicture*, 6> dice_{};           // Dice1..Dice5 at 1..5
+  std::array<ArtPicture*, 6> keepMarks_{};      // check1, Check2..Check5 at 1..5
+  QFrame* panel_ = nullptr;
+  QToolButton* roll_ = nullptr;
+  QToolButton* noChecks_ = nullptr;
+  QToolButton* undoButton_ = nullptr;
+  QLabel* playerUp_ = nullptr;
+  QLabel* bonus_ = nullptr;
+  QLabel* totalLabel_ = nullptr;
+  QLabel* kubrTotal_ = nullptr;
+  ScoreGrid* scores_ = nullptr;
+  std::array<TRaiseLowerButton*, kubaro::CategoryCount> categories_{};
+  QAction* highScores1_ = nullptr;
+  QAction* options1_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* about1_ = nullptr;
+  QAction* kubaroDocument1_ = nullptr;
+};

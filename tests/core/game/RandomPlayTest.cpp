@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TableFakes.h"
+#include "core/game/GameTable.h"
+#include "core/game/ScoreArithmetic.h"
+
+// Long runs of arbitrary clicks, checking after every event what must always hold on the table.
+namespace kubaro::testing_support {
+namespace {
+
+class SeededRandom : public RandomSource {
+ public:
+  explicit SeededRandom(std::mt19937& engine) : engine_(engine) {}
+  void Reseed() override {}
+  int Uniform(int low, int high) override { return std::uniform_int_distribution<int>(low, high)(engine_); }
+
+ private:
+  std::mt19937& engine_;
+};
+
+testing::AssertionResult Always(const GameTable& table) {
+  const GameState& state = table.State();
+  const MainViewState& view = table.View();
+  if (state.RollCount < 0 || state.RollCount > RollsPerTurn) {
+    return testing::AssertionFailure() << "RollCount " << state.RollCount;
+  }
+  for (int die = 1; die <= DiceTotal; ++die) {
+    if (state.DiceValues[die] < 0 || state.DiceValues[die] > 6) return testing::AssertionFailure() << "die " << die;
+    if (view.KeepMark[die] != state.HeldDice[die]) return testing::AssertionFailure() << "keep mark " << die;
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult AfterFirstStart(const GameTable& table) {
+  const GameState& state = table.State();
+  const MainViewState& view = table.View();
+  for (int player = 1; player <= MaxPlayers; ++player) {
+    if (view.PlayerMarker[player] != (player == state.CurrentPlayer)) {
+      return testing::AssertionFailure() << "marker " << player << " with player " << state.CurrentPlayer << " up";
+    }
+  }
+  if (view.PlayerUpCaption != state.PlayerNames[state.CurrentPlayer]) {
+    return testing::AssertionFailure() << "PlayerUp shows " << view.PlayerUpCaption;
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult WhilePlaying(const GameTable& table) {
+  const GameState& state = table.State();
+  const MainViewState& view = table.View();
+  for (int category = Ones; category <= FiveOfAKind; ++category) {
+    if (view.Categories[category].Visible != state.CategoryOpen[state.CurrentPlayer][category]) {
+      return testing::AssertionFailure() << "button " << CategoryTitles[category];
+    }
+  }
+  for (int lamp = 1; lamp <= RollsPerTurn; ++lamp) {
+    if (view.RollLamp[lamp] != (lamp <= RollsPerTurn - state.RollCount)) {
+      return testing::AssertionFailure() << "lamp " << lamp << " at roll " << state.RollCount;
+    }
+  }
+  if (view.RollEnabled != (state.RollCount < RollsPerTurn)) return testing::AssertionFailure() << "Roll enabled";
+  for (int player = 1; player <= state.PlayerCount; ++player) {
+    for (int column = 1; column <= TripleColumns; ++column) {
+      int sum = 0;
+      for (int row = 1; row <= SheetRowCount; ++row) sum += std::max<int>(state.ScoreSheet[player][column][row], 0);
+      if (state.ColumnTotal[player][column] != ToScore(sum)) {
+        return testing::AssertionFailure() << "total of player " << player << " column " << column;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// One seeded run: a fresh table and a stream of events drawn from the seed.
+class RandomRun {
+ public:
+  explicit RandomRun(unsigned seed) : engine(seed), random(engine) {
+    table.FormCreate();
+    table.FormActivate();
+  }
+
+  void Play(int steps, int (&finished)[2]);
+
+ private:
+  struct Event {
+    const char* name;
+    double weight;
+    std::function<void()> run;
+  };
+
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); }
+  bool Coin(double p) { return std::bernoulli_distribution(p)(engine); }
+
+  int VisibleCategory() {
+    std::vector<int> visible;
+    for (int category = Ones; category <= FiveOfAKind; ++category) {
+      if (table.View().Categories[category].Visible) visible.push_back(category);
+    }
+    return visible.empty() ? Pick(Ones, FiveOfAKind) : visible[Pick(0, static_cast<int>(visible.size()) - 1)];
+  }
+
+  void NewGame(bool ok) {
+    table.NewGameClick();
+    view.setup.PlayerCount = Pick(1, MaxPlayers);
+    view.setup.Mode = Coin(0.5) ? GameMode::Triple : GameMode::Regular;
+    for (auto& name : view.setup.Names) name = "P" + std::to_string(Pick(0, 99));
+    view.setup.Result = ok ? DialogResult::Ok : DialogResult::Cancel;
+    if (ok) table.AcceptSetup();
+    table.FormActivate();
+    if (ok) table.ShowPlayerUp(view.setup.Names[0]);
+    started = started || ok;
+  }
+
+  void RandomOptions() {
+    if (Coin(0.1)) {
+      store.options.reset();
+    } else {
+      store.options = OptionValues{"roll.wav", "five.wav", "end.wav", Coin(0.5), Coin(0.5), Coin(0.5)};
+    }
+  }
+
+  std::vector<Event> Events() {
+    return {
+        {"Roll", 20, [this] { table.RollClick(); }},
+        {"space bar", 4, [this] { table.RollKeyPress(Coin(0.8) ? ' ' : 'r'); }},
+        {"die", 8, [this] { table.DiceClick(Pick(1, DiceTotal)); }},
+        {"NoChecks", 2, [this] { table.NoChecksClick(); }},
+        {"open category", 30, [this] { table.CategoryClick(VisibleCategory()); }},
+        {"any category", 5, [this] { table.CategoryClick(Pick(Ones, FiveOfAKind)); }},
+        {"Undo", 4, [this] { table.UndoClick(); }},
+        {"Replay", 0.1, [this] { table.ReplayClick(); }},
+        {"New Game, OK", 0.1, [this] { NewGame(true); }},
+        {"New Game, Cancel", 0.2, [this] { NewGame(false); }},
+        {"Top Ten or About", 0.5, [this] { table.FormActivate(); }},
+        {"Options", 0.3, [this] {
+           table.Options1Click();
+           RandomOptions();
+           table.EnableMainWindow();
+           table.FormActivate();
+         }},
+    };
+  }
+
+  void RestartAfterGameOver() {
+    if (Coin(0.5)) {
+      NewGame(true);
+    } else {
+      table.ReplayClick();
+    }
+  }
+
+  std::mt19937 engine;
+  RecordingView view;
+  FakeStore store;
+  SeededRandom random;
+  GameTable table{view, store, random, std::chrono::microseconds{0}};
+  bool started = false;
+};
+
+void RandomRun::Play(int steps, int (&finished)[2]) {
+  const auto events = Events();
+  std::vector<double> weights;
+  for (const auto& event : events) weights.push_back(event.weight);
+  std::discrete_distribution<std::size_t> choose(weights.begin(), weights.end());
+  for (int step = 0; step < steps; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const bool overBefore = table.IsGameOver();
+    if (overBefore && Coin(0.05)) {
+      SCOPED_TRACE("restart");
+      ASSERT_NO_THROW(RestartAfterGameOver());
+    } else {
+      const Event& event = events[choose(engine)];
+      SCOPED_TRACE(event.name);
+      ASSERT_NO_THROW(event.run());
+    }
+    if (!overBefore && table.IsGameOver()) {
+      ++finished[table.State().Mode == GameMode::Triple];
+      table.FormActivate();  // the game-over window is closed
+    }
+    ASSERT_TRUE(Always(table));
+    if (started) {
+      ASSERT_TRUE(AfterFirstStart(table));
+    }
+    if (started && !table.IsGameOver()) {
+      ASSERT_TRUE(WhilePlaying(table));
+    }
+  }
+}
+
+TEST(RandomPlay, EveryEventKeepsTheTableConsistent) {
+  int finished[2] = {0, 0};
+  for (unsigned seed = 1; seed <= 16; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    RandomRun run(seed);
+    run.Play(4000, finished);
+    if (testing::Test::HasFatalFailure()) return;
+  }
+  // The runs are long enough to finish games of both modes.
+  EXPECT_GT(finished[0], 0);
+  EXPECT_GT(finished[1], 0);
+}
+
+}  // namespace
+}  // namespace kubaro::testing_support

@@ -46,3 +46,17 @@ help_item() {
   sleep 0.4
   xdotool key $(for _ in $(seq 1 "$2"); do printf 'Down '; done) Return
 }
+
+# Starts a virtual X screen of its own and points DISPLAY at it; its process id goes into pids.
+# The server picks a free display itself, so tests that run at once never share a screen.
+start_virtual_screen() {
+  local fifo number
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  pids+=($!)
+  read -r -t 30 number <"$fifo" || number=
+  rm -f "$fifo"
+  [ -n "$number" ] || return 1
+  export DISPLAY=":$number"
+}

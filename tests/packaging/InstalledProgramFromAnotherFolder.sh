@@ -8,13 +8,9 @@
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/../RealWindowSupport.sh"
 prefix=$(realpath "$1")
-for tool in xvfb-run openbox xdotool xprop strace sqlite3; do
+for tool in Xvfb openbox xdotool xprop strace sqlite3; do
   command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool (scripts/setup installs it)"; exit 1; }
 done
-if [ "${KUBARO_ON_SCREEN:-}" != 1 ]; then
-  exec env KUBARO_ON_SCREEN=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
 data=$prefix/share/kubaro
 launcher=$prefix/share/applications/com.hollowmere.Kubaro.desktop
 scratch=$(mktemp -d)
@@ -26,6 +22,7 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+start_virtual_screen || { echo "no virtual screen could be started"; exit 1; }
 fail() {
   echo "FAILED: $*"
   [ -s "$scratch/program.log" ] && { echo "the program said:"; cat "$scratch/program.log"; }
@@ -68,7 +65,10 @@ wm_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$launcher")
 [ -n "$startup_class" ] && [ "$wm_class" = "$startup_class" ] ||
   fail "the window's class '$wm_class' is not the launcher's StartupWMClass '$startup_class'"
-xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (' || fail "the main window has no icon of its own"
+# The icon can reach the window a moment after it shows.
+has_icon() { xprop -id "$main" _NET_WM_ICON | grep -q 'Icon ('; }
+for _ in $(seq 1 100); do has_icon && break; sleep 0.1; done
+has_icon || fail "the main window has no icon of its own"
 
 # A roll plays the roll's sound.
 activate "$main"

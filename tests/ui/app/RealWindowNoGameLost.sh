@@ -6,14 +6,11 @@
 # window afterwards, leave the score sheet as it was.
 # Usage: RealWindowNoGameLost.sh PROGRAM PLAY_FOLDER SHOT_FOLDER
 set -euo pipefail
+source "$(dirname "$(realpath "$0")")/../../RealWindowSupport.sh"
 program=$(realpath "$1") play=$2 shots=$(realpath -m "$3")
-for tool in xvfb-run openbox xdotool xprop import compare convert; do
+for tool in Xvfb openbox xdotool xprop import compare convert; do
   command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool (scripts/setup installs it)"; exit 1; }
 done
-if [ "${KUBARO_ON_SCREEN:-}" != 1 ]; then
-  exec env KUBARO_ON_SCREEN=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
 scratch=$(mktemp -d)
 mkdir -m 700 "$scratch/runtime"
 export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
@@ -25,14 +22,13 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+start_virtual_screen || { echo "no virtual screen could be started"; exit 1; }
 
 fail() {
   echo "FAILED: $*"
   import -window root "$shots/failure.png" 2>/dev/null && echo "screen: $shots/failure.png"
   exit 1
 }
-
-source "$(dirname "$(realpath "$0")")/../../RealWindowSupport.sh"
 
 settle() { sleep "${1:-0.8}"; }
 

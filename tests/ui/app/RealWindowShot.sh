@@ -4,16 +4,20 @@
 # the screen.
 # Usage: RealWindowShot.sh PROGRAM PLAY_FOLDER OUTPUT.png
 set -euo pipefail
+source "$(dirname "$(realpath "$0")")/../../RealWindowSupport.sh"
 program=$1 play=$2 shot=$3
-for tool in xvfb-run xwininfo import; do
+for tool in Xvfb xwininfo import; do
   command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool (scripts/setup installs it)"; exit 1; }
 done
-if [ "${KUBARO_SHOT_ON_SCREEN:-}" != 1 ]; then
-  exec env KUBARO_SHOT_ON_SCREEN=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+start_virtual_screen || { echo "no virtual screen could be started"; exit 1; }
 mkdir -m 700 "$scratch/runtime"
 # The program's own store in a scratch folder, never the user's.
 export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
@@ -24,7 +28,7 @@ rm -f "$shot"
 if [ -d "$play" ]; then cd "$play"; fi
 "$program" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+pids+=("$pid")
 
 for _ in $(seq 1 300); do
   if xwininfo -root -tree 2>/dev/null | grep -q '"Kubaro!"'; then break; fi

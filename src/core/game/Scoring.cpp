@@ -66,6 +66,7 @@ CategoryScores ComputeCategoryScores(const Dice& dice) {
 }
 
 int ScoreOf(int category, const Dice& dice) {
+  if (category < Ones || category > FiveOfAKind) return 0;
   if (category == Chance) return DiceSum(dice);
   if (category == FiveOfAKind) return IsFiveOfAKind(dice) ? FiveOfAKindFirst : 0;
   return ComputeCategoryScores(dice)[category];

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "Categories.h"
+#include "GameMode.h"
 #include "Scoring.h"
 
 // The whole state of the game in progress. Indexes of players (1..4), columns (1..3),
 // sheet rows (1..14) and dice (1..5) are 1-based: slot 0 of each array is unused.
 namespace kubaro {
-
-enum class GameMode { Regular, Triple };
 
 inline constexpr int MaxPlayers = 4;
 inline constexpr int TripleColumns = 3;
@@ -57,9 +56,6 @@ struct GameState {
   // dialog describes. No other activation starts one, so a stray click never replaces a game.
   bool StartPending = false;
   CategoryScores CategoryScore{};
-  std::int16_t PendingScore = 0;
-  std::int16_t PendingRow = 0;
-  std::int16_t PendingCategory = 0;
   kubaro::UndoRecord UndoRecord{};
 
   GameState() {

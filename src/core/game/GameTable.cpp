@@ -14,9 +14,6 @@ namespace {
 constexpr int AnimationSteps = 10;
 // A die changes while the step number is below its limit, so the dice come to rest in number order.
 constexpr std::array<int, DiceTotal + 1> DieRollLimit = {0, 2, 4, 6, 8, AnimationSteps + 1};
-constexpr int FiveOfAKindFirst = 50;
-constexpr int FiveOfAKindLater = 100;
-constexpr int ZeroMarker = -1;
 
 std::string ScoreText(int score) { return std::to_string(score); }
 
@@ -282,15 +279,11 @@ void GameTable::CategoryClick(int category) {
 
 void GameTable::ScoreOrdinaryCategory(int category) {
   if (state_.RollCount == 0) return;
-  const std::int16_t score =
-      category == Chance ? DiceSum(state_.CurrentDice()) : state_.CategoryScore[category];
   if (state_.Mode == GameMode::Regular) {
-    ScoreRegularCategory(category, score);
+    ScoreRegularCategory(category, ScoreNow(category, state_.CurrentDice(), {GameMode::Regular}));
   } else {
-    state_.PendingScore = score;
-    state_.PendingRow = static_cast<std::int16_t>(SheetRowOf(category));
-    state_.PendingCategory = static_cast<std::int16_t>(category + 1);
-    ScoreTripleCategory();
+    const int column = ScoreTripleCategory(category);
+    if (column != 0) state_.CurrentColumn = static_cast<std::int16_t>(column);
   }
   RememberForUndo(category);
   FinishTurnHousekeeping();
@@ -312,20 +305,16 @@ void GameTable::RememberForUndo(int category) {
   SetUndoEnabled(true);
 }
 
-void GameTable::ScoreTripleCategory() {
-  if (state_.PendingScore == 0) state_.PendingScore = ZeroMarker;
-  const int column = StoreInFirstFreeColumn(state_.PendingRow, state_.PendingCategory - 1, state_.PendingScore);
-  if (column != 0) state_.CurrentColumn = static_cast<std::int16_t>(column);
-}
-
-// Column 1 at x1, else 2 at x2, else 3 at x3, which closes the category; 0 when all three are filled.
-int GameTable::StoreInFirstFreeColumn(int row, int category, int value) {
+// The first free column of the category takes its score (x1, x2, x3); the third closes the
+// category. Answers the column, or 0 when all three are filled.
+int GameTable::ScoreTripleCategory(int category) {
   const int player = state_.CurrentPlayer;
+  const int row = SheetRowOf(category);
   for (int column = 1; column <= TripleColumns; ++column) {
     auto& entry = state_.ScoreSheet[player][column][row];
     if (entry != 0) continue;
     if (column == TripleColumns) state_.CategoryOpen[player][category] = false;
-    entry = ToScore(value * column);
+    entry = ScoreNow(category, state_.CurrentDice(), {GameMode::Triple, column});
     return column;
   }
   return 0;
@@ -342,8 +331,9 @@ void GameTable::ScoreFiveOfAKind() {
 
 void GameTable::ScoreRegularFiveOfAKind() {
   const int player = state_.CurrentPlayer;
-  const int amount = state_.KubaroTotal[player] == 0 ? FiveOfAKindFirst : FiveOfAKindLater;
-  if (!IsFiveOfAKind(state_.CurrentDice())) return;
+  const bool claimedBefore = state_.KubaroTotal[player] != 0;
+  const int amount = ScoreNow(FiveOfAKind, state_.CurrentDice(), {GameMode::Regular, 1, claimedBefore});
+  if (amount == 0) return;
   if (state_.SoundOn) window_.PlaySound(state_.KubaroSound);
   view_.RollEnabled = true;
   auto& entry = state_.ScoreSheet[player][1][KubaroSheetRow];
@@ -360,7 +350,7 @@ void GameTable::ScoreTripleFiveOfAKind() {
   RestartTurn();
   const bool found = IsFiveOfAKind(state_.CurrentDice());
   if (found && state_.SoundOn) window_.PlaySound(state_.KubaroSound);
-  StoreInFirstFreeColumn(KubaroSheetRow, FiveOfAKind, found ? FiveOfAKindFirst : ZeroMarker);
+  ScoreTripleCategory(FiveOfAKind);
   ShowTripleSheet();
   NextPlayer();
   CheckGameOver();
@@ -401,7 +391,7 @@ void GameTable::RecalcColumnTotals() {
   for (int column = 1; column <= TripleColumns; ++column) {
     const auto& rows = state_.ScoreSheet[player][column];
     int total = 0;
-    for (int row = 1; row <= SheetRowCount; ++row) total += std::max<int>(rows[row], 0);
+    for (int row = 1; row <= SheetRowCount; ++row) total += CountedScore(rows[row]);
     state_.ColumnTotal[player][column] = ToScore(total);
   }
 }

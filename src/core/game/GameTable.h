@@ -67,7 +67,7 @@ class GameTable {
   void ClearHolds();
   void ScoreOrdinaryCategory(int category);
   void ScoreFiveOfAKind();
-  void ScoreTripleCategory();
+  int ScoreTripleCategory(int category);
   void UpdateScoreHints();
   void CheckUpperBonus();
   void RecalcColumnTotals();
@@ -90,7 +90,6 @@ class GameTable {
   void RememberForUndo(int category);
   void ScoreRegularFiveOfAKind();
   void ScoreTripleFiveOfAKind();
-  int StoreInFirstFreeColumn(int row, int category, int value);
   void RestartTurn();
   void WithdrawUnearnedBonus(int player, int column);
 

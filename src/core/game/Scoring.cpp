@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ScoreArithmetic.h"
+
 namespace kubaro {
 namespace {
 
@@ -56,10 +58,35 @@ CategoryScores ComputeCategoryScores(const Dice& dice) {
   for (int face = 1; face <= 6; ++face) scores[face - 1] = static_cast<std::int16_t>(face * counts[face]);
   scores[Triple] = most >= 3 ? sum : 0;
   scores[FourOfAKind] = most >= 4 ? sum : 0;
-  scores[SmallStraight] = (HasRun(counts, 1, 4) || HasRun(counts, 2, 4) || HasRun(counts, 3, 4)) ? 30 : 0;
-  scores[LargeStraight] = (HasRun(counts, 2, 5) || HasRun(counts, 1, 5)) ? 40 : 0;
-  scores[FullHouse] = IsFullHouse(counts) ? 25 : 0;
+  scores[SmallStraight] =
+      (HasRun(counts, 1, 4) || HasRun(counts, 2, 4) || HasRun(counts, 3, 4)) ? SmallStraightPoints : 0;
+  scores[LargeStraight] = (HasRun(counts, 2, 5) || HasRun(counts, 1, 5)) ? LargeStraightPoints : 0;
+  scores[FullHouse] = IsFullHouse(counts) ? FullHousePoints : 0;
   return scores;
 }
+
+int ScoreOf(int category, const Dice& dice) {
+  if (category < Ones || category > FiveOfAKind) return 0;
+  if (category == Chance) return DiceSum(dice);
+  if (category == FiveOfAKind) return IsFiveOfAKind(dice) ? FiveOfAKindFirst : 0;
+  return ComputeCategoryScores(dice)[category];
+}
+
+int ColumnMultiplier(GameMode mode, int column) { return mode == GameMode::Triple ? column : 1; }
+
+int RegularFiveOfAKindAmount(bool claimedBefore) { return claimedBefore ? FiveOfAKindLater : FiveOfAKindFirst; }
+
+std::int16_t TripleEntry(int points, int column) {
+  return ToScore((points == 0 ? ZeroMarker : points) * ColumnMultiplier(GameMode::Triple, column));
+}
+
+std::int16_t ScoreNow(int category, const Dice& dice, const ScoringContext& context) {
+  const int points = ScoreOf(category, dice);
+  if (context.Mode == GameMode::Triple) return TripleEntry(points, context.Column);
+  if (category == FiveOfAKind && points != 0) return ToScore(RegularFiveOfAKindAmount(context.FiveOfAKindClaimed));
+  return ToScore(points);
+}
+
+int CountedScore(std::int16_t entry) { return std::max<int>(entry, 0); }
 
 }  // namespace kubaro

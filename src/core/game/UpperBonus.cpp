@@ -28,15 +28,12 @@ std::string TripleHint(const GameState& state, int player) {
 
 }  // namespace
 
-int ColumnMultiplier(GameMode mode, int column) { return mode == GameMode::Triple ? column : 1; }
-
 int BonusThreshold(GameMode mode, int column) { return BonusTarget * ColumnMultiplier(mode, column); }
 
 int UpperSum(const GameState& state, int player, int column) {
   int sum = 0;
   for (int row = 1; row <= UpperCategoryCount; ++row) {
-    const int entry = state.ScoreSheet[player][column][row];
-    if (entry > 0) sum += entry;
+    sum += CountedScore(state.ScoreSheet[player][column][row]);
   }
   return sum;
 }

@@ -11,8 +11,6 @@ namespace kubaro {
 inline constexpr int BonusTarget = 63;
 inline constexpr int BonusPoints = 35;
 
-// 1 for the single Regular column; the column number (1, 2, 3) in Triple mode.
-int ColumnMultiplier(GameMode mode, int column);
 int BonusThreshold(GameMode mode, int column);
 // Sheet rows 1..6 of the column; empty cells and Triple zero markers count nothing.
 int UpperSum(const GameState& state, int player, int column);

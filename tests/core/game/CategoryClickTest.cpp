@@ -104,6 +104,18 @@ TEST_F(Categories, TripleFiveOfAKindScoresAZeroWithoutFiveEqualDiceAndPassesTheT
   EXPECT_FALSE(View().UndoEnabled);
 }
 
+TEST_F(Categories, TripleFiveOfAKindSoundsOnlyForFiveEqualDice) {
+  store.options = OptionValues{"roll.wav", "five.wav", "", true, false, false};
+  StartGame(GameMode::Triple, 1);
+  Turn(BobDice, FiveOfAKind);  // scored as the zero marker: no fanfare
+  EXPECT_EQ(State().ScoreSheet[1][1][14], -1);
+  EXPECT_EQ(view.sounds, std::vector<std::string>{"roll.wav"});
+
+  Turn({2, 2, 2, 2, 2}, FiveOfAKind);
+  EXPECT_EQ(State().ScoreSheet[1][2][14], 100);
+  EXPECT_EQ(view.sounds, (std::vector<std::string>{"roll.wav", "roll.wav", "five.wav"}));
+}
+
 struct BonusCase {
   const char* name;
   Plan upper;

@@ -166,6 +166,28 @@ TEST_F(Flow, OkStartsItsGameAtTheNextActivationOnly) {
   EXPECT_EQ(State().ScoreSheet, sheet);
 }
 
+// The first game of the program: New Game, then the Top Ten window opened and closed from the
+// main window (an activation without OK) before the set-up dialog's OK.
+TEST_F(Flow, OkStartsTheFirstGameAfterADetour) {
+  view.setup = {1, GameMode::Regular, {"Unfinished"}, DialogResult::None};  // the dialog not answered yet
+  table.NewGameClick();
+  table.FormActivate();
+  EXPECT_EQ(State().CurrentPlayer, 0);
+  EXPECT_FALSE(View().ReplayEnabled);
+
+  view.setup = {2, GameMode::Triple, {"Ann", "Bob"}, DialogResult::Ok};
+  table.AcceptSetup();
+  table.FormActivate();
+  EXPECT_EQ(State().CurrentPlayer, 1);
+  EXPECT_EQ(State().PlayerCount, 2);
+  EXPECT_EQ(State().Mode, GameMode::Triple);
+  EXPECT_EQ(View().PlayerUpCaption, "Ann");
+  EXPECT_TRUE(View().ReplayEnabled);
+  Turn({2, 2, 2, 1, 3}, Twos);
+  EXPECT_EQ(State().ScoreSheet[1][1][2], 6);
+  EXPECT_EQ(State().CurrentPlayer, 2);
+}
+
 TEST_F(Flow, ReplayStartsOverWithTheSamePlayersAndMode) {
   StartGame(GameMode::Triple, 2);
   Turn(AnnPlan[0].first, Ones);

@@ -165,5 +165,15 @@ TEST_F(GameOver, TriplePauseShowsTheMessageThenThePlayerWhoIsUp) {
   EXPECT_EQ(State().CurrentPlayer, 2);
 }
 
+TEST_F(GameOver, ARegularGameNeverPausesBetweenPlayers) {
+  store.options->TriplePause = true;
+  StartGame(GameMode::Regular, 2);
+  Turn(BobDice, Fours);
+  Turn({4, 4, 4, 1, 2}, Fours);
+  EXPECT_EQ(view.pauses, 0);
+  EXPECT_EQ(State().CurrentPlayer, 1);
+  EXPECT_EQ(Cell(1, 3), "12");
+}
+
 }  // namespace
 }  // namespace kubaro::testing_support

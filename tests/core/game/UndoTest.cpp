@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "TableFixture.h"
 
 namespace kubaro::testing_support {
@@ -154,6 +157,43 @@ TEST_F(Undo, WithdrawsATripleColumnBonus) {
   EXPECT_EQ(View().KubrTotalCaption, std::to_string(98 + 90));
   EXPECT_EQ(View().BonusHint, "Points left till Bonus: 36 (x2), 189 (x3)");
 }
+
+struct UndoBonusCase {
+  const char* name;
+  GameMode mode;
+  Plan plan;  // the last turn is taken back
+  bool bonusKept;
+  const char* bonusCell;  // grid row of the bonus after the undo
+  const char* total;      // grid total of column 1 after the undo
+  friend void PrintTo(const UndoBonusCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UndoAndBonus : public TableTest, public testing::WithParamInterface<UndoBonusCase> {};
+
+// Column 1 of a single player: the bonus stays exactly when the upper sum left still holds 63.
+TEST_P(UndoAndBonus, TheBonusStaysOnlyWhileTheColumnHoldsIt) {
+  const auto& c = GetParam();
+  StartGame(c.mode, 1);
+  Play(c.plan);
+  ASSERT_TRUE(State().BonusAwarded[1][1]);
+
+  table.UndoClick();
+  EXPECT_EQ(State().BonusAwarded[1][1], c.bonusKept);
+  EXPECT_EQ(State().ScoreSheet[1][1][7], c.bonusKept ? 35 : 0);
+  EXPECT_EQ(Cell(0, 6), c.bonusCell);
+  EXPECT_EQ(Cell(0, 14), c.total);
+}
+
+const Plan SixtyThreeBySixes(AnnPlan.begin(), AnnPlan.begin() + 6);  // the bonus comes with Sixes
+const Plan SixtyFourThenOnes = {
+    {{6, 6, 6, 6, 1}, Sixes}, {{5, 5, 5, 5, 1}, Fives}, {{4, 4, 4, 4, 4}, Fours}, {{1, 1, 1, 2, 3}, Ones}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UndoAndBonus, testing::Values(
+    UndoBonusCase{"RegularWithdrawn", GameMode::Regular, SixtyThreeBySixes, false, "", "45"},
+    UndoBonusCase{"RegularKept", GameMode::Regular, SixtyFourThenOnes, true, "35", "99"},
+    UndoBonusCase{"TripleWithdrawn", GameMode::Triple, SixtyThreeBySixes, false, "0", "45"},
+    UndoBonusCase{"TripleKept", GameMode::Triple, SixtyFourThenOnes, true, "35", "99"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kubaro::testing_support

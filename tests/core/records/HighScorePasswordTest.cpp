@@ -178,6 +178,18 @@ TEST_F(StoredPasswordTest, AClearValueOfAnEarlierVersionIsReplacedByTheHashedFor
   EXPECT_FALSE(VerifyHighScorePassword(longPassword.substr(0, 24) + "v", Stored()));
 }
 
+// Spaces are part of the password: none is trimmed, and spaces alone are a password too.
+TEST_F(StoredPasswordTest, SpacesAreKeptAsTyped) {
+  StoreHighScorePassword(file, " Dice 42  ");
+  EXPECT_TRUE(VerifyHighScorePassword(" Dice 42  ", Stored()));
+  EXPECT_FALSE(VerifyHighScorePassword("Dice 42", Stored()));
+
+  StoreHighScorePassword(file, "  ");
+  EXPECT_EQ(Stored().rfind(PasswordHashMarker, 0), 0u);
+  EXPECT_TRUE(VerifyHighScorePassword("  ", Stored()));
+  EXPECT_FALSE(VerifyHighScorePassword("", Stored()));
+}
+
 TEST_F(StoredPasswordTest, NothingIsWrittenWhenTheKeyCannotBeOpened) {
   WriteBytes(folder / "blocker", {'x'});
   EXPECT_EQ(StoreHighScorePassword(folder / "blocker" / "settings.sqlite", "pw"), "Not a directory");

@@ -6,6 +6,9 @@
 
 #include <csignal>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -214,6 +217,101 @@ TEST_F(LegacyImportTest, AFileWithoutScoresChangesNoTableAndIsRemoved) {
   EXPECT_EQ(ImportLegacyScores(folder.Path(), store, keep), LegacyEmptyFileNotRemoved);
   ExpectNothingChanged(LegacyFile({}));
 }
+
+struct ImportFailure {
+  const char* name;
+  std::string_view message;
+  // Puts the old file (and whatever makes the import fail) into the folder; may choose another store.
+  std::function<void(const std::filesystem::path& folder, LegacyFileSteps& steps, std::filesystem::path& store)>
+      arrange;
+  friend void PrintTo(const ImportFailure& c, std::ostream* os) { *os << c.name; }
+};
+
+class LegacyImportFailure : public LegacyImportTest, public testing::WithParamInterface<ImportFailure> {
+ protected:
+  // What a path is before the import: its kind, its size and, for a small file, its bytes.
+  struct Snapshot {
+    std::filesystem::file_type type = std::filesystem::file_type::none;
+    std::uintmax_t size = 0;
+    std::optional<Bytes> bytes;
+    bool operator==(const Snapshot&) const = default;
+  };
+
+  static Snapshot Take(const std::filesystem::path& path) {
+    Snapshot shot;
+    shot.type = std::filesystem::symlink_status(path).type();
+    if (shot.type != std::filesystem::file_type::regular) return shot;
+    shot.size = std::filesystem::file_size(path);
+    if (shot.size <= LegacyFileMaxBytes) shot.bytes = ReadBytes(path);
+    return shot;
+  }
+
+  // Every value of the store, the password and the digest of an imported file among them.
+  std::vector<std::string> StoreValues() {
+    return RawDatabase(store).Column("SELECT key || ' ' || name || ' = ' || ifnull(data, '') FROM vals "
+                                     "ORDER BY key, name");
+  }
+};
+
+// Whatever fails, the store (both tables, the password), the old file and the aside name stay as
+// they were.
+TEST_P(LegacyImportFailure, ChangesNothing) {
+  LegacyFileSteps steps;
+  std::filesystem::path target = store;
+  GetParam().arrange(folder.Path(), steps, target);
+  const Snapshot file = Take(elite);
+  const Snapshot asideFile = Take(aside);
+  const auto values = StoreValues();
+
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), target, steps), GetParam().message);
+
+  EXPECT_EQ(Stored(store::RegularTableKey), Higher());
+  EXPECT_EQ(Stored(store::TripleTableKey), Higher());
+  EXPECT_EQ(StoreValues(), values);
+  EXPECT_TRUE(Take(elite) == file) << "elite.dat changed";
+  EXPECT_TRUE(Take(aside) == asideFile) << "elite.dat.import changed";
+}
+
+void WriteTenRecords(const std::filesystem::path& folder) { WriteBytes(folder / "elite.dat", LegacyFile(TenRecords())); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LegacyImportFailure, testing::Values(
+    ImportFailure{"EndsInsideARecord", LegacyReadBeyondEnd,
+                  [](const auto& folder, auto&, auto&) {
+                    auto bytes = LegacyFile(TenRecords());
+                    bytes.resize(24 * 7 + 5);
+                    WriteBytes(folder / "elite.dat", bytes);
+                  }},
+    ImportFailure{"FarTooLarge", LegacyFileTooLarge,
+                  [](const auto& folder, auto&, auto&) {
+                    WriteTenRecords(folder);
+                    std::filesystem::resize_file(folder / "elite.dat", std::uintmax_t{8} << 30);  // sparse
+                  }},
+    ImportFailure{"CannotBeRead", LegacyFileAccessDenied,
+                  [](const auto& folder, auto&, auto&) { std::filesystem::create_directory(folder / "elite.dat"); }},
+    ImportFailure{"StoreCannotBeOpened", LegacyStoreNotWritten,
+                  [](const auto& folder, auto&, auto& store) {
+                    WriteTenRecords(folder);
+                    WriteBytes(folder / "blocker", {'x'});
+                    store = folder / "blocker" / "settings.sqlite";
+                  }},
+    ImportFailure{"AWriteFails", LegacyStoreNotWritten,
+                  [](const auto& folder, auto&, auto& store) {
+                    WriteTenRecords(folder);
+                    RawDatabase(store).Execute(
+                        "CREATE TRIGGER refuse_update BEFORE UPDATE ON vals WHEN NEW.name = 'ScoreName5' "
+                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+                  }},
+    ImportFailure{"CannotBeMovedAside", LegacyFileNotDeleted,
+                  [](const auto& folder, auto& steps, auto&) {
+                    WriteTenRecords(folder);
+                    steps.Move = [](const std::filesystem::path&, const std::filesystem::path&) { return false; };
+                  }},
+    ImportFailure{"BothNamesTaken", LegacyFileNotDeleted,
+                  [](const auto& folder, auto&, auto&) {
+                    WriteTenRecords(folder);
+                    WriteBytes(folder / "elite.dat.import", LegacyFile({Record(111, "Old")}));
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Writes fail from the moment the old file is renamed aside, as on a disk that fills up then:
 // the commit of the table fails. Putting the file back must not need a write.

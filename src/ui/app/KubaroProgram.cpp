@@ -25,7 +25,8 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
       dataFiles_(seams_.WorkingDirectory, seams_.DataFolder),
       tableStore_(seams_.StoreFile, seams_.WorkingDirectory,
                   [](const std::string& message) { kubaro::ui::ShowMessage(QString::fromStdString(message)); },
-                  [](const std::string& message) { kubaro::ui::ShowErrorBox(QString::fromStdString(message)); }) {
+                  [](const std::string& message) { kubaro::ui::ShowErrorBox(QString::fromStdString(message)); }),
+      options_(seams_.StoreFile) {
   kubaro::RandomSource& random = seams_.Random != nullptr ? *seams_.Random : clockRandom_;
   form_ = std::make_unique<TKubaroForm>(
       tableStore_, random, seams_.PacingUnit,
@@ -93,7 +94,7 @@ void KubaroProgram::WireMainForm() {
 }
 
 void KubaroProgram::ShowOptions() {
-  auto options = std::make_unique<TOptForm>(seams_.StoreFile, [this] { form_->EnableMainWindow(); });
+  auto options = std::make_unique<TOptForm>(options_, [this] { form_->EnableMainWindow(); });
   TOptForm* form = options.get();
   Present(std::move(options), [form] { form->FormActivate(); });
 }

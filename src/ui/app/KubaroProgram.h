@@ -14,6 +14,7 @@
 #include "ui/platform/DesktopDocumentOpener.h"
 #include "ui/platform/DesktopUrlOpener.h"
 #include "ui/platform/WavePlayer.h"
+#include "core/records/OptionsService.h"
 #include "core/records/StoreTableStore.h"
 #include "ui/records/TopTenWindows.h"
 
@@ -69,6 +70,7 @@ class KubaroProgram {
   DataFiles dataFiles_;
   FormActivation activation_;
   kubaro::StoreTableStore tableStore_;
+  kubaro::OptionsService options_;            // for the Options windows
   ClockRandom clockRandom_;
   WavePlayer wavePlayer_;
   kubaro::DesktopDocumentOpener desktopDocuments_;

@@ -26,7 +26,8 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
       tableStore_(seams_.StoreFile, seams_.WorkingDirectory,
                   [](const std::string& message) { kubaro::ui::ShowMessage(QString::fromStdString(message)); },
                   [](const std::string& message) { kubaro::ui::ShowErrorBox(QString::fromStdString(message)); }),
-      options_(seams_.StoreFile) {
+      options_(seams_.StoreFile),
+      earlierNames_(seams_.StoreFile) {
   kubaro::RandomSource& random = seams_.Random != nullptr ? *seams_.Random : clockRandom_;
   form_ = std::make_unique<TKubaroForm>(
       tableStore_, random, seams_.PacingUnit,
@@ -34,7 +35,7 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
   // The version record is not needed for the first frame; writing it opens the store once more.
   QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(),
                    [file = seams_.StoreFile] { RecordVersion(file); });
-  playerGet_ = std::make_unique<TPlayerGet>(seams_.StoreFile, *form_);
+  playerGet_ = std::make_unique<TPlayerGet>(earlierNames_, *form_);
   activation_.Register(playerGet_.get(), [this] { playerGet_->FormActivate(); });
   WireMainForm();
 }

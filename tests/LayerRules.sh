@@ -18,7 +18,6 @@ upward=$(grep -rlE '#include *"ui/' core || true)
 # Windows that still open the store themselves; each moves to a service of the store, and then
 # leaves this list. No other file may join it.
 still_open_the_store=(
-  ui/dialogs/TAboutWindow.cpp
   ui/records/TPassWordForm.cpp ui/records/TScoreList.cpp ui/records/TopTenWindows.cpp ui/records/TopTenWindows.h
 )
 store=$(grep -rlE '#include *[<"][^>"]*(SettingsStore|sqlite3)\.h' ui | grep -v '^ui/app/' || true)

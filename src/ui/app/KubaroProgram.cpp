@@ -27,7 +27,8 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
                   [](const std::string& message) { kubaro::ui::ShowMessage(QString::fromStdString(message)); },
                   [](const std::string& message) { kubaro::ui::ShowErrorBox(QString::fromStdString(message)); }),
       options_(seams_.StoreFile),
-      earlierNames_(seams_.StoreFile) {
+      earlierNames_(seams_.StoreFile),
+      about_(seams_.StoreFile, TAboutWindow::DefaultHomePage) {
   kubaro::RandomSource& random = seams_.Random != nullptr ? *seams_.Random : clockRandom_;
   form_ = std::make_unique<TKubaroForm>(
       tableStore_, random, seams_.PacingUnit,
@@ -104,7 +105,7 @@ void KubaroProgram::ShowAbout() {
   kubaro::UrlOpener& urls = seams_.Urls != nullptr ? *seams_.Urls : desktopUrls_;
   // A clip that cannot be opened is reported over the window the command came from.
   QWidget* origin = QApplication::activeWindow();
-  Present(std::make_unique<TAboutWindow>(seams_.StoreFile, dataFiles_.FolderOf(TAboutWindow::ClipFileName),
+  Present(std::make_unique<TAboutWindow>(about_, dataFiles_.FolderOf(TAboutWindow::ClipFileName),
                                          keptVersion_, urls,
                                          [origin](const QString& message) { kubaro::ui::ShowErrorBox(message, origin); }),
           {});

@@ -14,6 +14,7 @@
 #include "ui/platform/DesktopDocumentOpener.h"
 #include "ui/platform/DesktopUrlOpener.h"
 #include "ui/platform/WavePlayer.h"
+#include "core/records/AboutValues.h"
 #include "core/records/EarlierNames.h"
 #include "core/records/OptionsService.h"
 #include "core/records/StoreTableStore.h"
@@ -73,6 +74,7 @@ class KubaroProgram {
   kubaro::StoreTableStore tableStore_;
   kubaro::OptionsService options_;            // for the Options windows
   kubaro::EarlierNames earlierNames_;         // for the player set-up dialog
+  kubaro::AboutValues about_;                 // for the About boxes
   ClockRandom clockRandom_;
   WavePlayer wavePlayer_;
   kubaro::DesktopDocumentOpener desktopDocuments_;

@@ -47,7 +47,7 @@ TopTenWindows& KubaroProgram::TopTen() {
   // Made at the first use: its prompt dialog is not part of the main window's first frame.
   if (!topTen_) {
     topTen_ = std::make_unique<TopTenWindows>(
-        seams_.StoreFile, [this](QWidget* form, FormActivation::Handler formActivate) {
+        kubaro::TopTenBook(seams_.StoreFile), [this](QWidget* form, FormActivation::Handler formActivate) {
           activation_.Register(form, std::move(formActivate));
         });
   }

@@ -51,7 +51,7 @@ class TopTenWindows {
   kubaro::TopTenTable TripleTopTen{};
   kubaro::PasswordCopy ScoreListPassword;     // the Top Ten windows' copy of the stored password value
   kubaro::PasswordCopy PassWordFormPassword;  // the password dialogs' copy of it
-  bool ResetPending = false;         // a Reset waits for the prompt's answer
+  bool ResetPending = false;                  // a Reset waits for the prompt's answer
 
  private:
   // Keeps a new window and registers it, with its FormActivate when it has one.

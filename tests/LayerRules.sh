@@ -17,10 +17,7 @@ upward=$(grep -rlE '#include *"ui/' core || true)
 
 # Windows that still open the store themselves; each moves to a service of the store, and then
 # leaves this list. No other file may join it.
-still_open_the_store=(
-  ui/dialogs/TAboutWindow.cpp ui/dialogs/TOptForm.cpp ui/dialogs/TPlayerGet.cpp ui/dialogs/TPlayerGet.h
-  ui/records/TPassWordForm.cpp ui/records/TScoreList.cpp ui/records/TopTenWindows.cpp ui/records/TopTenWindows.h
-)
+still_open_the_store=()
 store=$(grep -rlE '#include *[<"][^>"]*(SettingsStore|sqlite3)\.h' ui | grep -v '^ui/app/' || true)
 for allowed in "${still_open_the_store[@]}"; do store=$(grep -vxF "$allowed" <<<"$store" || true); done
 [ -z "$store" ] || report "window files reach the store directly; only ui/app opens it" <<<"$store"

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/records/LegacyScoreImport.h"
-#include "core/records/StoreNames.h"
 #include "core/records/TopTenTable.h"
 
 namespace kubaro {
@@ -17,7 +16,8 @@ StoreTableStore::StoreTableStore(std::filesystem::path storeFile,
       workingDirectory_(std::move(workingDirectory)),
       showMessage_(std::move(showMessage)),
       showError_(std::move(showError)),
-      busyTimeout_(busyTimeout) {}
+      busyTimeout_(busyTimeout),
+      options_(storeFile_, [this] { TellOfNewerStore(); }, busyTimeout) {}
 
 void StoreTableStore::ImportLegacyScoresIfPresent() {
   std::error_code error;
@@ -30,20 +30,15 @@ void StoreTableStore::ImportLegacyScoresIfPresent() {
 }
 
 // The options are read at every start, so a store of a newer version is told of here, once.
-bool StoreTableStore::OpenOptions(SettingsStore& settings) {
-  if (!settings.Open(store::OptionsKey, StoreAccess::Read)) return false;
-  if (settings.BelongsToNewerVersion() && !toldNewerStore_) {
-    toldNewerStore_ = true;
-    showMessage_(std::string(NewerStoreNotice));
-  }
-  return true;
+void StoreTableStore::TellOfNewerStore() {
+  if (toldNewerStore_) return;
+  toldNewerStore_ = true;
+  showMessage_(std::string(NewerStoreNotice));
 }
 
 std::optional<bool> StoreTableStore::ReadSoundSwitch() {
-  SettingsStore settings(storeFile_, busyTimeout_);
-  if (!OpenOptions(settings)) return std::nullopt;
   try {
-    return store::ReadsOn(settings.ReadText(store::Sound));
+    return options_.ReadSoundSwitch();
   } catch (const StoreError& error) {
     // Read while the main window is being made, before the program's error box can catch anything:
     // reported here, and the window's creation goes on with sound as it starts, off.
@@ -52,18 +47,7 @@ std::optional<bool> StoreTableStore::ReadSoundSwitch() {
   }
 }
 
-std::optional<OptionValues> StoreTableStore::ReadOptions() {
-  SettingsStore settings(storeFile_, busyTimeout_);
-  if (!OpenOptions(settings)) return std::nullopt;
-  OptionValues options;
-  options.DiceRollSound = settings.ReadText(store::DiceRollSound);
-  options.KubaroSound = settings.ReadText(store::KubaroSound);
-  options.GameOverSound = settings.ReadText(store::GameOverSound);
-  options.Sound = store::ReadsOn(settings.ReadText(store::Sound));
-  options.ToolTip = store::ReadsOn(settings.ReadText(store::ToolTip));
-  options.TriplePause = store::ReadsOn(settings.ReadText(store::TriplePause));
-  return options;
-}
+std::optional<OptionValues> StoreTableStore::ReadOptions() { return options_.Read(); }
 
 // A store that cannot take the game is reported, not thrown: the game is over either way, and its
 // last steps still run. A stored score that cannot be read throws, as TableStore says.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game/TableSeams.h"
+#include "core/records/OptionsService.h"
 #include "core/records/SettingsStore.h"
 
 // What the game table needs of the settings store, over one store file.
@@ -40,7 +41,7 @@ class StoreTableStore : public TableStore {
   void RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) override;
 
  private:
-  bool OpenOptions(SettingsStore& settings);
+  void TellOfNewerStore();
 
   std::filesystem::path storeFile_;
   std::filesystem::path workingDirectory_;
@@ -48,6 +49,7 @@ class StoreTableStore : public TableStore {
   MessageSink showError_;
   std::chrono::milliseconds busyTimeout_;
   bool toldNewerStore_ = false;
+  OptionsService options_;
 };
 
 }  // namespace kubaro

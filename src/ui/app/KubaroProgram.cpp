@@ -25,7 +25,10 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
       dataFiles_(seams_.WorkingDirectory, seams_.DataFolder),
       tableStore_(seams_.StoreFile, seams_.WorkingDirectory,
                   [](const std::string& message) { kubaro::ui::ShowMessage(QString::fromStdString(message)); },
-                  [](const std::string& message) { kubaro::ui::ShowErrorBox(QString::fromStdString(message)); }) {
+                  [](const std::string& message) { kubaro::ui::ShowErrorBox(QString::fromStdString(message)); }),
+      options_(seams_.StoreFile),
+      earlierNames_(seams_.StoreFile),
+      about_(seams_.StoreFile, TAboutWindow::DefaultHomePage) {
   kubaro::RandomSource& random = seams_.Random != nullptr ? *seams_.Random : clockRandom_;
   form_ = std::make_unique<TKubaroForm>(
       tableStore_, random, seams_.PacingUnit,
@@ -33,7 +36,7 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
   // The version record is not needed for the first frame; writing it opens the store once more.
   QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(),
                    [file = seams_.StoreFile] { RecordVersion(file); });
-  playerGet_ = std::make_unique<TPlayerGet>(seams_.StoreFile, *form_);
+  playerGet_ = std::make_unique<TPlayerGet>(earlierNames_, *form_);
   activation_.Register(playerGet_.get(), [this] { playerGet_->FormActivate(); });
   WireMainForm();
 }
@@ -44,7 +47,7 @@ TopTenWindows& KubaroProgram::TopTen() {
   // Made at the first use: its prompt dialog is not part of the main window's first frame.
   if (!topTen_) {
     topTen_ = std::make_unique<TopTenWindows>(
-        seams_.StoreFile, [this](QWidget* form, FormActivation::Handler formActivate) {
+        kubaro::TopTenBook(seams_.StoreFile), [this](QWidget* form, FormActivation::Handler formActivate) {
           activation_.Register(form, std::move(formActivate));
         });
   }
@@ -93,7 +96,7 @@ void KubaroProgram::WireMainForm() {
 }
 
 void KubaroProgram::ShowOptions() {
-  auto options = std::make_unique<TOptForm>(seams_.StoreFile, [this] { form_->EnableMainWindow(); });
+  auto options = std::make_unique<TOptForm>(options_, [this] { form_->EnableMainWindow(); });
   TOptForm* form = options.get();
   Present(std::move(options), [form] { form->FormActivate(); });
 }
@@ -102,7 +105,7 @@ void KubaroProgram::ShowAbout() {
   kubaro::UrlOpener& urls = seams_.Urls != nullptr ? *seams_.Urls : desktopUrls_;
   // A clip that cannot be opened is reported over the window the command came from.
   QWidget* origin = QApplication::activeWindow();
-  Present(std::make_unique<TAboutWindow>(seams_.StoreFile, dataFiles_.FolderOf(TAboutWindow::ClipFileName),
+  Present(std::make_unique<TAboutWindow>(about_, dataFiles_.FolderOf(TAboutWindow::ClipFileName),
                                          keptVersion_, urls,
                                          [origin](const QString& message) { kubaro::ui::ShowErrorBox(message, origin); }),
           {});

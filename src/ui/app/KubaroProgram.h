@@ -14,6 +14,9 @@
 #include "ui/platform/DesktopDocumentOpener.h"
 #include "ui/platform/DesktopUrlOpener.h"
 #include "ui/platform/WavePlayer.h"
+#include "core/records/AboutValues.h"
+#include "core/records/EarlierNames.h"
+#include "core/records/OptionsService.h"
 #include "core/records/StoreTableStore.h"
 #include "ui/records/TopTenWindows.h"
 
@@ -69,6 +72,9 @@ class KubaroProgram {
   DataFiles dataFiles_;
   FormActivation activation_;
   kubaro::StoreTableStore tableStore_;
+  kubaro::OptionsService options_;            // for the Options windows
+  kubaro::EarlierNames earlierNames_;         // for the player set-up dialog
+  kubaro::AboutValues about_;                 // for the About boxes
   ClockRandom clockRandom_;
   WavePlayer wavePlayer_;
   kubaro::DesktopDocumentOpener desktopDocuments_;

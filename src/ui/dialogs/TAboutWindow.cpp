@@ -15,8 +15,7 @@
 #include "ui/controls/ClipAnimation.h"
 #include "ui/controls/ThypUrl.h"
 #include "ui/art/KubaroFonts.h"
-#include "core/records/SettingsStore.h"
-#include "core/records/StoreNames.h"
+#include "core/records/AboutValues.h"
 
 namespace {
 
@@ -67,11 +66,11 @@ QLabel* PanelLabel(const QString& text, const QString& name, QPoint place, QWidg
 
 }  // namespace
 
-TAboutWindow::TAboutWindow(std::filesystem::path storeFile, const std::filesystem::path& workingDirectory,
+TAboutWindow::TAboutWindow(const kubaro::AboutValues& about, const std::filesystem::path& workingDirectory,
                            std::string& keptVersion, kubaro::UrlOpener& urlOpener, const ErrorReport& reportError,
                            QWidget* parent)
     : QDialog(parent, kubaro::ui::FixedDialogHints()),
-      storeFile_(std::move(storeFile)),
+      about_(about),
       keptVersion_(keptVersion) {
   setObjectName(QStringLiteral("AboutWindow"));
   setWindowTitle(QStringLiteral("Kubaro!"));
@@ -132,7 +131,7 @@ void TAboutWindow::FormCreate(const std::filesystem::path& workingDirectory, con
     const auto clip = workingDirectory / ClipFileName;
     animate1_->Open(QString::fromStdString(clip.string()));
     animate1_->Play(1, 10, true);
-    ReadVersion();
+    if (auto version = about_.ReadVersion()) keptVersion_ = std::move(*version);
     version_->setText(QStringLiteral("Version ") + QString::fromStdString(keptVersion_));
     version_->adjustSize();
   } catch (const std::exception& error) {
@@ -140,25 +139,8 @@ void TAboutWindow::FormCreate(const std::filesystem::path& workingDirectory, con
   }
 }
 
-void TAboutWindow::ReadVersion() {
-  kubaro::SettingsStore settings(storeFile_);
-  if (settings.Open(kubaro::store::RootKey, kubaro::StoreAccess::Read)) keptVersion_ = settings.ReadText(kubaro::store::AppVersion);
-}
-
-// The address is a setting of the store root, filled with our own address when absent.
-QString TAboutWindow::HomePage() {
-  kubaro::SettingsStore settings(storeFile_);
-  if (!settings.Open(kubaro::store::RootKey)) return QString::fromLatin1(DefaultHomePage);
-  std::string address = settings.ReadText(kubaro::store::HomePageUrl);
-  if (address.empty()) {
-    address = DefaultHomePage;
-    settings.WriteText(kubaro::store::HomePageUrl, address);
-  }
-  return QString::fromStdString(address);
-}
-
 void TAboutWindow::HomePageClick() {
-  url_->SetUrl(HomePage());
+  url_->SetUrl(QString::fromStdString(about_.HomePage()));
   url_->Launch();
 }
 

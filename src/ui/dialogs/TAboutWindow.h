@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 
 namespace kubaro {
+class AboutValues;
 class ClipAnimation;
 class ThypUrl;
 class UrlOpener;
@@ -32,7 +33,7 @@ class TAboutWindow : public QDialog {
 
   // keptVersion: the version text last read, kept for the whole run; a box whose reading fails
   // shows the one before.
-  TAboutWindow(std::filesystem::path storeFile, const std::filesystem::path& workingDirectory,
+  TAboutWindow(const kubaro::AboutValues& about, const std::filesystem::path& workingDirectory,
                std::string& keptVersion, kubaro::UrlOpener& urlOpener, const ErrorReport& reportError,
                QWidget* parent = nullptr);
 
@@ -53,10 +54,8 @@ class TAboutWindow : public QDialog {
   void BuildPanel();
   void BuildCloseButton();
   void FormCreate(const std::filesystem::path& workingDirectory, const ErrorReport& reportError);
-  void ReadVersion();
-  QString HomePage();
 
-  std::filesystem::path storeFile_;
+  const kubaro::AboutValues& about_;
   std::string& keptVersion_;
   kubaro::ClipAnimation* animate1_ = nullptr;
   QLabel* homepage_ = nullptr;

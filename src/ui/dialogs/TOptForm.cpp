@@ -16,8 +16,7 @@
 
 #include "ui/common/WindowHints.h"
 #include "ui/art/KubaroFonts.h"
-#include "core/records/SettingsStore.h"
-#include "core/records/StoreNames.h"
+#include "core/records/OptionsService.h"
 
 namespace {
 
@@ -40,10 +39,10 @@ const QSize BrowseIconSize(15, 15);
 
 }  // namespace
 
-TOptForm::TOptForm(std::filesystem::path storeFile, std::function<void()> enableMainWindow, QWidget* parent)
+TOptForm::TOptForm(const kubaro::OptionsService& options, std::function<void()> enableMainWindow, QWidget* parent)
     // On top: the main window is disabled meanwhile, and clicking it must not bury the dialog.
     : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint),
-      storeFile_(std::move(storeFile)),
+      options_(options),
       enableMainWindow_(std::move(enableMainWindow)) {
   setObjectName(QStringLiteral("OptForm"));
   setWindowTitle(QStringLiteral("Options"));
@@ -156,20 +155,18 @@ void TOptForm::BuildButtons() {
 
 void TOptForm::FormActivate() { ReadOptions(); }
 
+// A store that cannot be opened shows the switches as they start and keeps the paths shown.
 void TOptForm::ReadOptions() {
-  kubaro::SettingsStore settings(storeFile_);
-  if (!settings.Open(kubaro::store::OptionsKey, kubaro::StoreAccess::Read)) {
-    soundOption_->setChecked(false);
-    hintOption_->setChecked(false);
-    tripleWait_->setChecked(false);
-    return;
+  const auto stored = options_.Read();
+  const kubaro::OptionValues values = stored.value_or(kubaro::OptionValues{});
+  if (stored) {
+    rollSound_->setText(ToQt(values.DiceRollSound));
+    kubaroSound_->setText(ToQt(values.KubaroSound));
+    gameOverSound_->setText(ToQt(values.GameOverSound));
   }
-  rollSound_->setText(ToQt(settings.ReadText(kubaro::store::DiceRollSound)));
-  kubaroSound_->setText(ToQt(settings.ReadText(kubaro::store::KubaroSound)));
-  gameOverSound_->setText(ToQt(settings.ReadText(kubaro::store::GameOverSound)));
-  soundOption_->setChecked(kubaro::store::ReadsOn(settings.ReadText(kubaro::store::Sound)));
-  hintOption_->setChecked(kubaro::store::ReadsOn(settings.ReadText(kubaro::store::ToolTip)));
-  tripleWait_->setChecked(kubaro::store::ReadsOn(settings.ReadText(kubaro::store::TriplePause)));
+  soundOption_->setChecked(values.Sound);
+  hintOption_->setChecked(values.ToolTip);
+  tripleWait_->setChecked(values.TriplePause);
 }
 
 void TOptForm::RollSndClick() { Browse(*rollSound_); }
@@ -204,21 +201,15 @@ void TOptForm::OKClick() {
   hide();
 }
 
-// The six values go in as one update: a store that fails half-way keeps the old options whole.
 void TOptForm::WriteOptions() {
-  const std::string sound = kubaro::store::FlagText(soundOption_->isChecked());
-  const std::string triplePause = kubaro::store::FlagText(tripleWait_->isChecked());
-  const std::string toolTip = kubaro::store::FlagText(hintOption_->isChecked());
-  kubaro::SettingsStore settings(storeFile_);
-  if (!settings.Open(kubaro::store::OptionsKey)) return;
-  settings.BeginUpdate();
-  settings.WriteText(kubaro::store::DiceRollSound, rollSound_->text().toStdString());
-  settings.WriteText(kubaro::store::KubaroSound, kubaroSound_->text().toStdString());
-  settings.WriteText(kubaro::store::GameOverSound, gameOverSound_->text().toStdString());
-  settings.WriteText(kubaro::store::Sound, sound);
-  settings.WriteText(kubaro::store::ToolTip, toolTip);
-  settings.WriteText(kubaro::store::TriplePause, triplePause);
-  settings.Commit();
+  kubaro::OptionValues values;
+  values.DiceRollSound = rollSound_->text().toStdString();
+  values.KubaroSound = kubaroSound_->text().toStdString();
+  values.GameOverSound = gameOverSound_->text().toStdString();
+  values.Sound = soundOption_->isChecked();
+  values.ToolTip = hintOption_->isChecked();
+  values.TriplePause = tripleWait_->isChecked();
+  options_.Write(values);
 }
 
 void TOptForm::CancelClick() {

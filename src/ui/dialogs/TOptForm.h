@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <filesystem>
 #include <functional>
 
 class QCheckBox;
@@ -13,6 +12,10 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+namespace kubaro {
+class OptionsService;
+}
+
 // The Options dialog: the sound, score-hint and Triple-pause switches and the three wave files.
 // A new one is made at every request, while the main window waits disabled; OK and Cancel
 // enable the main window again and hide the dialog.
@@ -20,7 +23,7 @@ class TOptForm : public QDialog {
   Q_OBJECT
 
  public:
-  TOptForm(std::filesystem::path storeFile, std::function<void()> enableMainWindow, QWidget* parent = nullptr);
+  TOptForm(const kubaro::OptionsService& options, std::function<void()> enableMainWindow, QWidget* parent = nullptr);
 
   // Runs each time the dialog becomes the program's active window: shows the stored options.
   void FormActivate();
@@ -42,7 +45,7 @@ class TOptForm : public QDialog {
   void ReadOptions();
   void WriteOptions();
 
-  std::filesystem::path storeFile_;
+  const kubaro::OptionsService& options_;
   std::function<void()> enableMainWindow_;
   QGroupBox* generalBox_ = nullptr;
   QCheckBox* soundOption_ = nullptr;

@@ -10,12 +10,8 @@
 #include <QShowEvent>
 #include <QStyle>
 
-#include <optional>
-
 #include "ui/common/WindowHints.h"
 #include "ui/art/KubaroFonts.h"
-#include "core/records/SettingsStore.h"
-#include "core/records/StoreNames.h"
 
 namespace {
 
@@ -24,46 +20,14 @@ constexpr int FirstRowTop = 176;
 constexpr int RowStep = 32;
 constexpr int RowBottomMargin = 5;
 constexpr int NameBoxHeight = 21;
-const std::string MarkedName = "BadNameDontSave";
-
-std::string DefaultName(int row) { return "Player" + std::to_string(row); }
-
-bool IsDefaultName(const std::string& name) {
-  for (int row = 1; row <= TPlayerGet::NameRows; ++row) {
-    if (name == DefaultName(row)) return true;
-  }
-  return false;
-}
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
-// The new name history: the current players' names in player order, then the earlier names
-// that are neither one of them nor a default text, most recent first, ten in all. The repeats
-// are marked in earlierNames itself.
-TPlayerGet::NameList ComposeNameHistory(TPlayerGet::NameList& earlierNames,
-                                        const std::array<std::string, TPlayerGet::NameRows + 1>& currentNames,
-                                        int playerCount) {
-  TPlayerGet::NameList history{};
-  for (int row = 1; row <= TPlayerGet::NameRows; ++row) history[row] = currentNames[row];
-  for (int player = 1; player <= playerCount; ++player) {
-    for (int slot = 1; slot <= TPlayerGet::HistorySlots; ++slot) {
-      if (earlierNames[slot] == history[player]) earlierNames[slot] = MarkedName;
-    }
-  }
-  int next = playerCount + 1;
-  for (int slot = 1; slot <= TPlayerGet::HistorySlots && next <= TPlayerGet::HistorySlots; ++slot) {
-    const std::string& name = earlierNames[slot];
-    if (name == MarkedName || IsDefaultName(name)) continue;
-    history[next++] = name;
-  }
-  return history;
-}
-
 }  // namespace
 
-TPlayerGet::TPlayerGet(std::filesystem::path storeFile, PlayerGetOwner& owner, QWidget* parent)
+TPlayerGet::TPlayerGet(const kubaro::EarlierNames& history, PlayerGetOwner& owner, QWidget* parent)
     : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint),
-      storeFile_(std::move(storeFile)),
+      history_(history),
       owner_(owner) {
   setObjectName(QStringLiteral("PlayerGet"));
   setWindowTitle(QStringLiteral("Player screen"));
@@ -239,55 +203,31 @@ void TPlayerGet::FormActivate() {
   CompleteControls();
   for (int row = 1; row <= NameRows; ++row) {
     nameBoxes_[row]->clear();
-    nameBoxes_[row]->setEditText(ToQt(DefaultName(row)));
+    nameBoxes_[row]->setEditText(ToQt(kubaro::EarlierNames::DefaultName(row)));
   }
-  const int known = ReadEarlierNames();
+  // An unreadable slot fails the activation with its message, but only after every other slot is
+  // read: OK then carries those names over instead of storing the history cut short there.
+  const kubaro::EarlierNames::Reading read = history_.Read();
+  earlierNames_ = read.Slots;
+  if (read.Unreadable) throw *read.Unreadable;
   for (int row = 1; row <= NameRows; ++row) {
     QComboBox* box = nameBoxes_[row];
-    for (int slot = 1; slot <= known; ++slot) box->addItem(ToQt(earlierNames_[slot]));
+    for (int slot = 0; slot < read.Known; ++slot) box->addItem(ToQt(earlierNames_[slot]));
     // The first item added would otherwise become the box's text.
     box->setCurrentIndex(-1);
-    box->setEditText(ToQt(DefaultName(row)));
+    box->setEditText(ToQt(kubaro::EarlierNames::DefaultName(row)));
   }
-}
-
-// A value of another type fails the activation with its message, but only after every other
-// slot is read: OK then carries those names over instead of storing the history cut short there.
-int TPlayerGet::ReadEarlierNames() {
-  kubaro::SettingsStore store(storeFile_);
-  if (!store.Open(kubaro::store::PrevNamesKey, kubaro::StoreAccess::Read)) return 0;
-  int known = 0;
-  std::optional<kubaro::StoreError> unreadable;
-  for (int slot = 1; slot <= HistorySlots; ++slot) {
-    try {
-      earlierNames_[slot] = store.ReadText(kubaro::store::PrevName(slot));
-    } catch (const kubaro::StoreError& error) {
-      earlierNames_[slot].clear();
-      if (!unreadable) unreadable = error;
-    }
-    if (!earlierNames_[slot].empty()) ++known;
-  }
-  if (unreadable) throw *unreadable;
-  return known;
 }
 
 void TPlayerGet::OKClick() {
-  std::array<std::string, NameRows + 1> current{};
-  for (int row = 1; row <= NameRows; ++row) current[row] = nameBoxes_[row]->currentText().toStdString();
-  namesToSave_ = ComposeNameHistory(earlierNames_, current, SelectedPlayerCount());
-  SaveNames();
+  kubaro::EarlierNames::RowNames rows{};
+  for (int row = 1; row <= NameRows; ++row) rows[row - 1] = nameBoxes_[row]->currentText().toStdString();
+  history_.Save(kubaro::EarlierNames::Compose(earlierNames_, rows, SelectedPlayerCount()));
   earlierNames_ = {};
-  namesToSave_ = {};
   owner_.EnableRollFromSetup();
   owner_.GiveFocusFromSetup();
   owner_.ShowPlayerUp(nameBoxes_[1]->currentText());
   hide();
-}
-
-void TPlayerGet::SaveNames() {
-  kubaro::SettingsStore store(storeFile_);
-  if (!store.Open(kubaro::store::PrevNamesKey)) return;
-  for (int slot = 1; slot <= HistorySlots; ++slot) store.WriteText(kubaro::store::PrevName(slot), namesToSave_[slot]);
 }
 
 void TPlayerGet::CancelClick() {

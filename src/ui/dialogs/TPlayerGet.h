@@ -4,10 +4,9 @@
 #include <QDialog>
 #include <QString>
 #include <array>
-#include <filesystem>
-#include <string>
 
 #include "core/game/TableSeams.h"
+#include "core/records/EarlierNames.h"
 #include "ui/common/PlayerGetOwner.h"
 
 class QButtonGroup;
@@ -25,10 +24,8 @@ class TPlayerGet : public QDialog {
 
  public:
   static constexpr int NameRows = 4;
-  static constexpr int HistorySlots = 10;
-  using NameList = std::array<std::string, HistorySlots + 1>;  // slots 1..10; slot 0 unused
 
-  TPlayerGet(std::filesystem::path storeFile, PlayerGetOwner& owner, QWidget* parent = nullptr);
+  TPlayerGet(const kubaro::EarlierNames& history, PlayerGetOwner& owner, QWidget* parent = nullptr);
 
   // What the main window reads at its activation.
   kubaro::SetupChoice Choice() const;
@@ -54,15 +51,12 @@ class TPlayerGet : public QDialog {
   void AdjustNameRows();
   void OKClick();
   void CancelClick();
-  int ReadEarlierNames();
-  void SaveNames();
 
-  std::filesystem::path storeFile_;
+  const kubaro::EarlierNames& history_;
   PlayerGetOwner& owner_;
   kubaro::DialogResult result_ = kubaro::DialogResult::None;
   bool controlsComplete_ = false;
-  NameList earlierNames_{};
-  NameList namesToSave_{};
+  kubaro::EarlierNames::Names earlierNames_{};
 
   QFrame* playerPanel_ = nullptr;
   std::array<QRadioButton*, NameRows + 1> playerButtons_{};  // Player1..Player4

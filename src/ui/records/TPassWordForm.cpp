@@ -13,10 +13,7 @@
 #include "ui/common/ErrorBox.h"
 #include "ui/common/WindowHints.h"
 #include "ui/art/KubaroFonts.h"
-#include "core/records/HighScorePassword.h"
 #include "ui/records/MaskedEdit.h"
-#include "core/records/SettingsStore.h"
-#include "core/records/StoreNames.h"
 #include "ui/records/TopTenWindows.h"
 
 namespace {
@@ -127,9 +124,7 @@ void TPassWordForm::BuildButtons() {
 }
 
 void TPassWordForm::FormActivate() {
-  kubaro::SettingsStore settings = windows_.Store();
-  const bool opened = settings.Open(kubaro::store::RegularTableKey, kubaro::StoreAccess::Read);
-  windows_.PassWordFormPassword.Read(settings, opened);
+  windows_.Book().ReadPassword(windows_.PassWordFormPassword);
 }
 
 void TPassWordForm::ShowPasswordFields(bool shown) {
@@ -161,14 +156,14 @@ void TPassWordForm::ChangePassword() {
   RunInBackground(
       *this,
       [typed = oldPassword_->text().toStdString(), stored = windows_.PassWordFormPassword.Value,
-       file = windows_.StoreFile(), fresh = newPassword_->text().toStdString()] {
-        return CheckPassword(typed, stored, [&] { return kubaro::StoreHighScorePassword(file, fresh); });
+       book = windows_.Book(), fresh = newPassword_->text().toStdString()] {
+        return book.ChangePassword(typed, stored, fresh);
       },
-      [this](const PasswordWork& work) { PasswordChanged(work); });
+      [this](const kubaro::PasswordWork& work) { PasswordChanged(work); });
 }
 
 // A dialog closed meanwhile shows nothing more.
-void TPassWordForm::PasswordChanged(const PasswordWork& work) {
+void TPassWordForm::PasswordChanged(const kubaro::PasswordWork& work) {
   ShowWork(false);
   if (!isVisible()) return;
   if (!work.Error.empty()) {

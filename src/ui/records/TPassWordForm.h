@@ -10,7 +10,9 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class TopTenWindows;
+namespace kubaro {
 struct PasswordWork;
+}
 
 // The password dialog: sets, changes or removes the high-score password. A new one is made at
 // every press of the Top Ten window's Password button; OK and "No Thanks" hide it.
@@ -39,7 +41,7 @@ class TPassWordForm : public QDialog {
   void BuildButtons();
   void ShowPasswordFields(bool shown);
   void ChangePassword();
-  void PasswordChanged(const PasswordWork& work);
+  void PasswordChanged(const kubaro::PasswordWork& work);
   void ShowWork(bool working);
   void ShowPasswordError();
   void ClearFields();

@@ -12,8 +12,6 @@
 #include "ui/common/ErrorBox.h"
 #include "ui/common/WindowHints.h"
 #include "ui/art/KubaroFonts.h"
-#include "core/records/HighScorePassword.h"
-#include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
 #include "ui/records/TPass.h"
 #include "ui/records/TopTenWindows.h"
@@ -143,18 +141,11 @@ void TScoreList::FormActivate() {
 }
 
 void TScoreList::ReadTables() {
-  kubaro::SettingsStore regular = windows_.Store();
-  const bool opened = regular.Open(kubaro::store::RegularTableKey, kubaro::StoreAccess::Read);
-  windows_.ScoreListPassword.Read(regular, opened);
-  if (opened) windows_.RegularTopTen = kubaro::ReadTopTen(regular);
-  kubaro::SettingsStore triple = windows_.Store();
-  if (triple.Open(kubaro::store::TripleTableKey, kubaro::StoreAccess::Read)) windows_.TripleTopTen = kubaro::ReadTopTen(triple);
+  windows_.Book().ReadTables(windows_.ScoreListPassword, windows_.RegularTopTen, windows_.TripleTopTen);
 }
 
 void TScoreList::ReadStoredPassword() {
-  kubaro::SettingsStore settings = windows_.Store();
-  const bool opened = settings.Open(kubaro::store::RegularTableKey, kubaro::StoreAccess::Read);
-  windows_.ScoreListPassword.Read(settings, opened);
+  windows_.Book().ReadPassword(windows_.ScoreListPassword);
 }
 
 void TScoreList::FillGrids() {
@@ -172,7 +163,7 @@ void TScoreList::OKClick() { hide(); }
 void TScoreList::ResetScoreClick() {
   windows_.ScoreListPassword.ThrowIfUnreadable();
   if (windows_.ScoreListPassword.Value.empty()) {
-    const kubaro::SaveFailure failure = kubaro::ResetHighScoreTables(windows_.StoreFile());
+    const kubaro::SaveFailure failure = windows_.Book().Reset();
     if (failure) throw kubaro::StoreError(*failure);
     ClearTables();
     return;
@@ -199,14 +190,12 @@ void TScoreList::ResetHighScores() {
   RunInBackground(
       *this,
       [typed = windows_.Prompt().TakePassword(), stored = windows_.ScoreListPassword.Value,
-       file = windows_.StoreFile()] {
-        return CheckPassword(typed, stored, [&] { return kubaro::ResetHighScoreTables(file); });
-      },
-      [this](const PasswordWork& work) { ResetChecked(work); });
+       book = windows_.Book()] { return book.ResetWithPassword(typed, stored); },
+      [this](const kubaro::PasswordWork& work) { ResetChecked(work); });
 }
 
 // A window closed meanwhile shows nothing more.
-void TScoreList::ResetChecked(const PasswordWork& work) {
+void TScoreList::ResetChecked(const kubaro::PasswordWork& work) {
   ShowWork(false);
   if (!work.Error.empty()) {
     if (isVisible()) kubaro::ui::ShowErrorBox(QString::fromStdString(work.Error), this);

@@ -9,7 +9,9 @@ class QPushButton;
 class QTableWidget;
 class QTabWidget;
 class TopTenWindows;
+namespace kubaro {
 struct PasswordWork;
+}
 
 // The Top Ten window: both top-ten tables on two tabs, and the Reset and Password buttons.
 // A new one is made at every request; OK hides it. The tables it shows are reloaded from the
@@ -41,7 +43,7 @@ class TScoreList : public QDialog {
   void FillGrids();
   void ClearGrids();
   void ResetHighScores();
-  void ResetChecked(const PasswordWork& work);
+  void ResetChecked(const kubaro::PasswordWork& work);
   void ClearTables();
   void ShowWork(bool working);
 

@@ -5,14 +5,12 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QThreadPool>
-#include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/records/SettingsStore.h"
+#include "core/records/TopTenBook.h"
 #include "core/records/TopTenTable.h"
 #include "ui/common/RegisterForm.h"
 
@@ -20,19 +18,6 @@ class QWidget;
 class TPass;
 class TPassWordForm;
 class TScoreList;
-
-// A window's copy of the stored password value. A value that could not be read is never taken for
-// no password: Unreadable then holds the store's message, and every check of the copy refuses.
-struct PasswordCopy {
-  std::string Value;
-  std::string Unreadable;
-
-  // Reads the Regular table's password from settings, whose Open answered opened. A value of
-  // another type is noted and its StoreError thrown on.
-  void Read(kubaro::SettingsStore& settings, bool opened);
-  // Throws StoreError with the store's message when the last reading failed.
-  void ThrowIfUnreadable() const;
-};
 
 // The Top Ten windows, the password dialogs and the password prompt, with what they share for
 // the whole run: the in-memory tables, the two copies of the stored password value and the
@@ -44,17 +29,13 @@ class TopTenWindows {
   // is empty for a window without an activation step of its own.
   using RegisterForm = kubaro::ui::RegisterForm;
 
-  // Creates the prompt, hidden. busyTimeout: how long the windows' store readings wait for
-  // another copy of the game that holds the file.
-  TopTenWindows(std::filesystem::path storeFile, RegisterForm registerForm,
-                std::chrono::milliseconds busyTimeout = kubaro::SettingsStore::DefaultBusyTimeout);
+  // Creates the prompt, hidden. book: the store's tables and password, for every window made here.
+  TopTenWindows(kubaro::TopTenBook book, RegisterForm registerForm);
   ~TopTenWindows();
   TopTenWindows(const TopTenWindows&) = delete;
   TopTenWindows& operator=(const TopTenWindows&) = delete;
 
-  const std::filesystem::path& StoreFile() const { return storeFile_; }
-  // An accessor of the store for the windows' readings.
-  kubaro::SettingsStore Store() const { return kubaro::SettingsStore(storeFile_, busyTimeout_); }
+  const kubaro::TopTenBook& Book() const { return book_; }
   TPass& Prompt() { return *prompt_; }
 
   // A new Top Ten window, shown and asked to become the active window; from now on the most
@@ -68,34 +49,21 @@ class TopTenWindows {
 
   kubaro::TopTenTable RegularTopTen{};
   kubaro::TopTenTable TripleTopTen{};
-  PasswordCopy ScoreListPassword;     // the Top Ten windows' copy of the stored password value
-  PasswordCopy PassWordFormPassword;  // the password dialogs' copy of it
-  bool ResetPending = false;         // a Reset waits for the prompt's answer
+  kubaro::PasswordCopy ScoreListPassword;     // the Top Ten windows' copy of the stored password value
+  kubaro::PasswordCopy PassWordFormPassword;  // the password dialogs' copy of it
+  bool ResetPending = false;                  // a Reset waits for the prompt's answer
 
  private:
   // Keeps a new window and registers it, with its FormActivate when it has one.
   template <typename Form>
   Form& Keep(std::unique_ptr<Form> form);
 
-  std::filesystem::path storeFile_;
-  std::chrono::milliseconds busyTimeout_;
+  kubaro::TopTenBook book_;
   RegisterForm registerForm_;
   std::vector<std::unique_ptr<QWidget>> windows_;
   TPass* prompt_ = nullptr;
   TScoreList* mostRecent_ = nullptr;
 };
-
-// What a password check or change handed to another thread came to.
-struct PasswordWork {
-  bool Verified = false;  // the typed password was the stored one
-  std::string Error;      // the store's message when it failed
-};
-
-// Checks typed against the stored value and, when it matches, runs then, which writes the store
-// and gives the reason when it could not. For a thread of the pool: a failure, or a stored value
-// this version cannot check, comes back as its message.
-PasswordWork CheckPassword(const std::string& typed, const std::string& stored,
-                           const std::function<kubaro::SaveFailure()>& then);
 
 // Runs work on a thread of the pool, so that the windows keep painting meanwhile, and hands its
 // result to done on the window's thread; a window gone by then gets nothing. work must not throw.

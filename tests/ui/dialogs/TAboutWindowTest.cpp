@@ -14,6 +14,7 @@
 #include "ui/controls/ThypUrl.h"
 #include "ui/dialogs/TAboutWindow.h"
 #include "ui/platform/FakeUrlOpener.h"
+#include "core/records/AboutValues.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
 #include "core/records/TempFolder.h"
@@ -53,7 +54,8 @@ class AboutWindowTest : public testing::Test {
   }
 
   TAboutWindow& Open(const std::filesystem::path& store) {
-    boxes.push_back(std::make_unique<TAboutWindow>(store, folder.Path(), keptVersion, opener,
+    abouts.push_back(std::make_unique<AboutValues>(store, TAboutWindow::DefaultHomePage));
+    boxes.push_back(std::make_unique<TAboutWindow>(*abouts.back(), folder.Path(), keptVersion, opener,
                                                    [this](const QString& message) { errors.push_back(message.toStdString()); }));
     boxes.back()->show();
     return *boxes.back();
@@ -67,6 +69,7 @@ class AboutWindowTest : public testing::Test {
   std::string keptVersion;
   FakeUrlOpener opener;
   std::vector<std::string> errors;
+  std::vector<std::unique_ptr<AboutValues>> abouts;
   std::vector<std::unique_ptr<TAboutWindow>> boxes;
 };
 

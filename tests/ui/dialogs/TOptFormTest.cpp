@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "ui/dialogs/TOptForm.h"
+#include "core/records/OptionsService.h"
 #include "core/records/RawDatabase.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
@@ -71,7 +72,9 @@ class OptFormTest : public testing::Test {
 
   // A fresh dialog as the Options command opens it, its first activation done.
   TOptForm& Open(const std::filesystem::path& store) {
-    form = std::make_unique<TOptForm>(store, [this] { ++enabled; });
+    form.reset();
+    service = std::make_unique<OptionsService>(store);
+    form = std::make_unique<TOptForm>(*service, [this] { ++enabled; });
     form->show();
     form->FormActivate();
     return *form;
@@ -124,6 +127,7 @@ class OptFormTest : public testing::Test {
 
   TempFolder folder;
   std::filesystem::path storeFile;
+  std::unique_ptr<OptionsService> service;
   std::unique_ptr<TOptForm> form;
   int enabled = 0;
 };
@@ -216,7 +220,8 @@ TEST_F(OptFormTest, StoreThatCannotBeOpenedShowsAllOffKeepsThePathsAndWritesNoth
 TEST_F(OptFormTest, ValueOfAnotherTypeIsTheStoresError) {
   SeedOptions({{"Sound", "1"}});
   RawDatabase(storeFile).Execute("UPDATE vals SET data = 1 WHERE name = 'Sound'");
-  form = std::make_unique<TOptForm>(storeFile, [] {});
+  const OptionsService options(storeFile);
+  form = std::make_unique<TOptForm>(options, [] {});
   try {
     form->FormActivate();
     FAIL() << "no error";

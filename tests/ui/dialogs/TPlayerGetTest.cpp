@@ -16,6 +16,7 @@
 
 #include "ui/app/FormActivation.h"
 #include "ui/dialogs/TPlayerGet.h"
+#include "core/records/EarlierNames.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
 #include "ui/records/WindowTestSupport.h"
@@ -57,7 +58,9 @@ class PlayerGetTest : public testing::Test {
   }
 
   void MakeDialog(const std::filesystem::path& file) {
-    dialog = std::make_unique<TPlayerGet>(file, main);
+    dialog.reset();
+    history = std::make_unique<kubaro::EarlierNames>(file);
+    dialog = std::make_unique<TPlayerGet>(*history, main);
     tracker.Register(dialog.get(), [this] { dialog->FormActivate(); });
   }
 
@@ -118,9 +121,12 @@ class PlayerGetTest : public testing::Test {
   std::filesystem::path storeFile;
   FormActivation tracker;
   FakeMainWindow main;
+  std::unique_ptr<kubaro::EarlierNames> history;
   std::unique_ptr<TPlayerGet> dialog;
 };
 
+// Which names are kept is EarlierNames::Compose's rule; here the dialog hands it the names it
+// read, the rows and the count chosen.
 TEST_F(PlayerGetTest, OkStoresTheNewHistory) {
   struct Case {
     const char* What;
@@ -129,17 +135,11 @@ TEST_F(PlayerGetTest, OkStoresTheNewHistory) {
     Names Expected;
   };
   const Case cases[] = {
-      {"first run", {}, {"Ann"}, {"Ann"}},
       {"a repeated name moves to the front", {"Ann", "Bob"}, {"Bob", "Cy"}, {"Bob", "Cy", "Ann"}},
       {"the oldest names drop out",
        {"E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "E9", "E10"},
        {"N1", "N2", "N3", "N4"},
        {"N1", "N2", "N3", "N4", "E1", "E2", "E3", "E4", "E5", "E6"}},
-      {"all four players known", {"A", "X", "B", "Y", "C", "D", "Z"}, {"A", "B", "C", "D"}, {"A", "B", "C", "D", "X", "Y", "Z"}},
-      {"names compare case-sensitively", {"ann"}, {"Ann"}, {"Ann", "ann"}},
-      {"the same name twice", {}, {"Bob", "Bob"}, {"Bob", "Bob"}},
-      {"default texts are stored for this game", {"Ann"}, {"Player1", "Player2"}, {"Player1", "Player2", "Ann"}},
-      {"default texts are not carried over", {"Player1", "Player2", "Ann"}, {"Cy"}, {"Cy", "Ann"}},
   };
   for (const Case& each : cases) {
     WriteHistory(each.Earlier);

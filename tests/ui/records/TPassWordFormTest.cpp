@@ -162,7 +162,7 @@ class PassWordFormUnreadablePasswordTest : public PassWordFormTest,
 // replaced it.
 TEST_P(PassWordFormUnreadablePasswordTest, OkRefusesWithTheStoresMessageAndReplacesNothing) {
   SeedPassword("Secret");
-  TopTenWindows run(storeFile, {}, std::chrono::milliseconds(50));
+  TopTenWindows run(TopTenBook(storeFile, std::chrono::milliseconds(50)), {});
   TPassWordForm& dialog = run.OpenPasswordDialog();
   WhilePasswordUnreadable(GetParam(), [&] { dialog.FormActivate(); });
   const auto before = RawDatabase(storeFile).AllValues();

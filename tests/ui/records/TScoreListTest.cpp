@@ -125,7 +125,7 @@ TEST_P(ScoreListUnreadablePasswordTest, ResetRefusesWithTheStoresMessageAndClear
   SeedPassword("pw");
   SeedTable(store::RegularTableKey, {{120, "Ann"}});
   SeedTable(store::TripleTableKey, {{610, "Cy"}});
-  TopTenWindows run(storeFile, {}, std::chrono::milliseconds(50));
+  TopTenWindows run(TopTenBook(storeFile, std::chrono::milliseconds(50)), {});
   TScoreList& list = run.OpenScoreList();
   WhilePasswordUnreadable(GetParam(), [&] { list.FormActivate(); });
   const auto before = RawDatabase(storeFile).AllValues();
@@ -268,7 +268,7 @@ TEST_F(ScoreListTest, StoreThatCannotBeOpenedKeepsTheTablesOfTheRun) {
   OpenList();
   const auto blocker = folder / "blocker";
   std::ofstream(blocker) << "a file where a folder should be";
-  TopTenWindows other(blocker / "settings.sqlite", {});
+  TopTenWindows other(TopTenBook(blocker / "settings.sqlite"), {});
   other.RegularTopTen = windows->RegularTopTen;
   TScoreList& list = other.OpenScoreList();
   list.FormActivate();

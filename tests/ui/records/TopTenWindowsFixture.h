@@ -49,7 +49,7 @@ class TopTenWindowsTest : public testing::Test {
   TopTenWindowsTest()
       : storeFile(folder / "settings.sqlite"),
         windows(std::make_unique<TopTenWindows>(
-            storeFile, [this](QWidget* form, std::function<void()> formActivate) {
+            TopTenBook(storeFile), [this](QWidget* form, std::function<void()> formActivate) {
               activation.Register(form, std::move(formActivate));
             })) {}
 

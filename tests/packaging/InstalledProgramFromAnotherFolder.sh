@@ -65,10 +65,10 @@ wm_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$launcher")
 [ -n "$startup_class" ] && [ "$wm_class" = "$startup_class" ] ||
   fail "the window's class '$wm_class' is not the launcher's StartupWMClass '$startup_class'"
-# The icon can reach the window a moment after it shows.
-has_icon() { xprop -id "$main" _NET_WM_ICON | grep -q 'Icon ('; }
-for _ in $(seq 1 100); do has_icon && break; sleep 0.1; done
-has_icon || fail "the main window has no icon of its own"
+# Read whole before it is searched: grep -q would stop reading the long picture early, and the
+# pipeline would then fail on xprop's broken pipe.
+icon=$(xprop -id "$main" _NET_WM_ICON)
+[[ $icon == *"Icon ("* ]] || fail "the main window has no icon of its own"
 
 # A roll plays the roll's sound.
 activate "$main"

@@ -15,11 +15,7 @@ qt=$(grep -rlE '#include *<Q[A-Za-z]|#include *<Qt' core || true)
 upward=$(grep -rlE '#include *"ui/' core || true)
 [ -z "$upward" ] || report "core files include the windows' layer" <<<"$upward"
 
-# Windows that still open the store themselves; each moves to a service of the store, and then
-# leaves this list. No other file may join it.
-still_open_the_store=()
 store=$(grep -rlE '#include *[<"][^>"]*(SettingsStore|sqlite3)\.h' ui | grep -v '^ui/app/' || true)
-for allowed in "${still_open_the_store[@]}"; do store=$(grep -vxF "$allowed" <<<"$store" || true); done
 [ -z "$store" ] || report "window files reach the store directly; only ui/app opens it" <<<"$store"
 
 # One edge a line from each folder to each folder it includes from; tsort finds any circle.

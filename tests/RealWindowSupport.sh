@@ -2,6 +2,31 @@
 # Shared by the tests that drive the real program on a virtual X screen with real keys and clicks.
 # Sourced, not run.
 
+# Fails unless every tool named is installed.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool (scripts/setup installs it)"; exit 1; }
+  done
+}
+
+# A scratch folder (in scratch) for the program's store and runtime files, never the user's, and
+# a virtual screen of its own; both, and every process in pids, go when the test ends.
+begin_on_virtual_screen() {
+  scratch=$(mktemp -d)
+  pids=()
+  trap end_on_virtual_screen EXIT
+  mkdir -m 700 "$scratch/runtime"
+  export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
+  unset QT_QPA_PLATFORM
+  start_virtual_screen || { echo "no virtual screen could be started"; exit 1; }
+}
+
+end_on_virtual_screen() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+
 # Starts openbox and waits until it manages the screen; its process id goes into pids.
 start_window_manager() {
   openbox >/dev/null 2>&1 &

@@ -8,21 +8,11 @@
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/../RealWindowSupport.sh"
 prefix=$(realpath "$1")
-for tool in Xvfb openbox xdotool xprop strace sqlite3; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool (scripts/setup installs it)"; exit 1; }
-done
+require_tools Xvfb openbox xdotool xprop strace sqlite3
 data=$prefix/share/kubaro
 launcher=$prefix/share/applications/com.hollowmere.Kubaro.desktop
-scratch=$(mktemp -d)
-mkdir -m 700 "$scratch/runtime"
+begin_on_virtual_screen
 mkdir -p "$scratch/elsewhere" "$scratch/tools" "$scratch/data/Hollowmere/Kubaro"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-start_virtual_screen || { echo "no virtual screen could be started"; exit 1; }
 fail() {
   echo "FAILED: $*"
   [ -s "$scratch/program.log" ] && { echo "the program said:"; cat "$scratch/program.log"; }
@@ -45,8 +35,7 @@ sqlite3 "$scratch/data/Hollowmere/Kubaro/settings.sqlite" "
   INSERT INTO keys VALUES ('$options');
   INSERT INTO vals VALUES ('$options', 'Sound', '1'), ('$options', 'DiceRollSound', 'roll.wav');"
 
-export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime PATH=$scratch/tools:$prefix/bin:$PATH
-unset QT_QPA_PLATFORM
+export PATH=$scratch/tools:$prefix/bin:$PATH
 cd "$scratch/elsewhere"
 start_window_manager || fail "openbox did not start"
 strace -f -e trace=openat -o "$scratch/files" kubaro >"$scratch/program.log" 2>&1 &

@@ -8,21 +8,9 @@
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/../../RealWindowSupport.sh"
 program=$(realpath "$1") play=$2 shots=$(realpath -m "$3")
-for tool in Xvfb openbox xdotool xprop import compare convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool (scripts/setup installs it)"; exit 1; }
-done
-scratch=$(mktemp -d)
-mkdir -m 700 "$scratch/runtime"
-export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
-unset QT_QPA_PLATFORM
+require_tools Xvfb openbox xdotool xprop xwininfo import compare convert
+begin_on_virtual_screen
 mkdir -p "$shots"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-start_virtual_screen || { echo "no virtual screen could be started"; exit 1; }
 
 fail() {
   echo "FAILED: $*"

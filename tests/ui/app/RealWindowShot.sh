@@ -6,22 +6,8 @@
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/../../RealWindowSupport.sh"
 program=$1 play=$2 shot=$3
-for tool in Xvfb xwininfo import; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "missing tool: $tool (scripts/setup installs it)"; exit 1; }
-done
-
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-start_virtual_screen || { echo "no virtual screen could be started"; exit 1; }
-mkdir -m 700 "$scratch/runtime"
-# The program's own store in a scratch folder, never the user's.
-export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
-unset QT_QPA_PLATFORM
+require_tools Xvfb xwininfo import
+begin_on_virtual_screen
 mkdir -p "$(dirname "$shot")"
 rm -f "$shot"
 

@@ -30,9 +30,7 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
       earlierNames_(seams_.StoreFile),
       about_(seams_.StoreFile, TAboutWindow::DefaultHomePage) {
   kubaro::RandomSource& random = seams_.Random != nullptr ? *seams_.Random : clockRandom_;
-  form_ = std::make_unique<TKubaroForm>(
-      tableStore_, random, seams_.PacingUnit,
-      [this](QWidget* form, FormActivation::Handler formActivate) { activation_.Register(form, std::move(formActivate)); });
+  form_ = std::make_unique<TKubaroForm>(tableStore_, random, seams_.PacingUnit, FormRegistration());
   // The version record is not needed for the first frame; writing it opens the store once more.
   QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(),
                    [file = seams_.StoreFile] { RecordVersion(file); });
@@ -46,12 +44,15 @@ KubaroProgram::~KubaroProgram() = default;
 TopTenWindows& KubaroProgram::TopTen() {
   // Made at the first use: its prompt dialog is not part of the main window's first frame.
   if (!topTen_) {
-    topTen_ = std::make_unique<TopTenWindows>(
-        kubaro::TopTenBook(seams_.StoreFile), [this](QWidget* form, FormActivation::Handler formActivate) {
-          activation_.Register(form, std::move(formActivate));
-        });
+    topTen_ = std::make_unique<TopTenWindows>(kubaro::TopTenBook(seams_.StoreFile), FormRegistration());
   }
   return *topTen_;
+}
+
+kubaro::ui::RegisterForm KubaroProgram::FormRegistration() {
+  return [this](QWidget* form, FormActivation::Handler formActivate) {
+    activation_.Register(form, std::move(formActivate));
+  };
 }
 
 std::filesystem::path KubaroProgram::DefaultStoreFile() {

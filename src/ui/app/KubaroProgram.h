@@ -61,6 +61,8 @@ class KubaroProgram {
   TopTenWindows& TopTen();
 
  private:
+  // How the windows that make other windows tell the activation tracker of them.
+  kubaro::ui::RegisterForm FormRegistration();
   void WireMainForm();
   void ShowOptions();
   void ShowAbout();

@@ -1,17 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/records/LegacyScoreImport.h"
+#include "core/records/SettingsStore.h"
+#include "core/records/StoreNames.h"
+#include "core/records/TopTenTable.h"
 
 // Old top-ten files ("elite.dat") made byte by byte.
 namespace kubaro::testing_support {
 
 using Bytes = std::vector<unsigned char>;
+
+// Higher scores than any old file here holds: what an import must never lose.
+inline TopTenTable Higher() { return TopTenTable{TopTenEntry{900, "Best"}, {800, "Second"}}; }
+
+// Both tables with the higher scores, and a password, in the store the accessor belongs to.
+inline void SeedTablesAndPassword(SettingsStore& settings) {
+  ASSERT_TRUE(settings.Open(store::RegularTableKey));
+  WriteTopTen(settings, Higher());
+  settings.WriteText(store::Password, "secret");
+  ASSERT_TRUE(settings.Open(store::TripleTableKey));
+  WriteTopTen(settings, Higher());
+}
 
 inline Bytes Record(std::int16_t score, const std::string& name, int nameLength = -1,
                     unsigned char filler = 0) {

@@ -20,6 +20,8 @@
 namespace kubaro {
 namespace {
 
+using testing_support::Higher;
+using testing_support::SeedTablesAndPassword;
 using testing_support::Bytes;
 using testing_support::LegacyFile;
 using testing_support::RawDatabase;
@@ -76,14 +78,8 @@ class LegacyImportTest : public testing::Test {
  protected:
   void SetUp() override {
     SettingsStore settings(store);
-    ASSERT_TRUE(settings.Open(store::RegularTableKey));
-    WriteTopTen(settings, Higher());
-    settings.WriteText(store::Password, "secret");
-    ASSERT_TRUE(settings.Open(store::TripleTableKey));
-    WriteTopTen(settings, Higher());
+    SeedTablesAndPassword(settings);
   }
-
-  static TopTenTable Higher() { return TopTenTable{TopTenEntry{900, "Best"}, {800, "Second"}}; }
 
   TopTenTable Stored(std::string_view key) {
     SettingsStore settings(store);

@@ -26,6 +26,8 @@
 namespace kubaro {
 namespace {
 
+using testing_support::Higher;
+using testing_support::SeedTablesAndPassword;
 using testing_support::Bytes;
 using testing_support::LegacyFile;
 using testing_support::ReadBytes;
@@ -62,17 +64,11 @@ class SmallDiskTest : public testing::Test {
   // A store with both tables, a password and the sound on, made while there is room.
   void Seed() {
     SettingsStore settings(store);
-    ASSERT_TRUE(settings.Open(store::RegularTableKey));
-    WriteTopTen(settings, Higher());
-    settings.WriteText(store::Password, "secret");
-    ASSERT_TRUE(settings.Open(store::TripleTableKey));
-    WriteTopTen(settings, Higher());
+    SeedTablesAndPassword(settings);
     ASSERT_TRUE(settings.Open(store::OptionsKey));
     settings.WriteText(store::Sound, "1");
     settings.WriteText(store::DiceRollSound, "/sounds/roll.wav");
   }
-
-  static TopTenTable Higher() { return TopTenTable{TopTenEntry{900, "Best"}, {800, "Second"}}; }
 
   TopTenTable Stored(std::string_view key) {
     SettingsStore settings(store);

@@ -40,10 +40,9 @@ void UpdateScoreHintsOnEveryRoll(benchmark::State& state) {
 }
 BENCHMARK(UpdateScoreHintsOnEveryRoll);
 
-class SilentView : public TableView {
+class SilentEffects : public TableEffects {
  public:
   void PlaySound(const std::string&) override {}
-  void RepaintDie(int) override {}
   void ShowGameOver() override {}
   void ShowPauseMessage() override {}
   SetupChoice ReadSetupDialog() override {
@@ -91,10 +90,10 @@ void PlayTripleGame(GameTable& table) {
 }
 
 void FourPlayerTripleGame(benchmark::State& state) {
-  SilentView view;
+  SilentEffects view;
   MemoryStore store;
   FastRandom random;
-  GameTable table(view, store, random, std::chrono::microseconds{0});
+  GameTable table(view, store, random);
   table.FormCreate();
   for (auto _ : state) PlayTripleGame(table);
 }

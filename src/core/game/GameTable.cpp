@@ -2,7 +2,7 @@
 #include "GameTable.h"
 
 #include <algorithm>
-#include <thread>
+#include <utility>
 
 #include "ScoreArithmetic.h"
 #include "ScoreHints.h"
@@ -19,19 +19,26 @@ std::string ScoreText(int score) { return std::to_string(score); }
 
 }  // namespace
 
-GameTable::GameTable(TableView& view, TableStore& store, RandomSource& random,
-                     std::chrono::microseconds pacingUnit)
-    : window_(view), store_(store), random_(random), pacingUnit_(pacingUnit) {}
+GameTable::GameTable(TableEffects& effects, TableStore& store, RandomSource& random)
+    : window_(effects), store_(store), random_(random) {}
+
+void GameTable::AddListener(TableListener& listener) { listeners_.push_back(&listener); }
+
+void GameTable::RemoveListener(TableListener& listener) { std::erase(listeners_, &listener); }
+
+template <typename Notification>
+void GameTable::Tell(Notification&& notification) {
+  for (TableListener* listener : listeners_) notification(*listener);
+}
+
+RollSteps GameTable::TakeRollSteps() { return std::exchange(rollSteps_, {}); }
 
 // ---------------------------------------------------------------- start-up, game start and end
 
 void GameTable::FormCreate() {
   store_.ImportLegacyScoresIfPresent();
   state_.SoundOn = store_.ReadSoundSwitch().value_or(true);
-  for (int die = 1; die <= DiceTotal; ++die) {
-    view_.DieFace[die] = 6;
-    window_.RepaintDie(die);
-  }
+  for (int die = 1; die <= DiceTotal; ++die) view_.DieFace[die] = 6;
   ResetScoreSheet();
   for (auto& open : state_.CategoryOpen) open.fill(true);
   for (auto& awarded : state_.BonusAwarded) awarded.fill(false);
@@ -92,6 +99,14 @@ void GameTable::StartGame(const SetupChoice& choice) {
   gameOver_ = false;
   ShowBonusHint();
   ShowPlayerUpTotal();
+  TellGameStarted();
+}
+
+void GameTable::TellGameStarted() {
+  const std::vector<std::string> players(state_.PlayerNames.begin() + 1,
+                                         state_.PlayerNames.begin() + 1 + state_.PlayerCount);
+  Tell([&](TableListener& listener) { listener.GameStarted(state_.Mode, players); });
+  Tell([](TableListener& listener) { listener.TurnBegan(1); });
 }
 
 void GameTable::NewGameClick() {
@@ -126,6 +141,7 @@ void GameTable::ReplayClick() {
   gameOver_ = false;
   ShowBonusHint();
   ShowPlayerUpTotal();
+  TellGameStarted();
 }
 
 void GameTable::NextPlayer() {
@@ -148,6 +164,7 @@ void GameTable::NextPlayer() {
   ShowGrandTotal();
   view_.RollEnabled = true;
   CheckGameOver();
+  if (!gameOver_) Tell([this](TableListener& listener) { listener.TurnBegan(state_.CurrentPlayer); });
 }
 
 void GameTable::CheckGameOver() {
@@ -168,7 +185,9 @@ void GameTable::EndGame() {
       state_.TripleGrandTotal[player] = ToScore(GrandTotalOf(player));
     }
   }
-  store_.RecordHighScores(state_.Mode, FinalResults());
+  const std::vector<PlayerResult> results = FinalResults();
+  Tell([&results](TableListener& listener) { listener.GameOver(results); });
+  store_.RecordHighScores(state_.Mode, results);
   state_.RollCount = RollsPerTurn;
   state_.HeldDice.fill(false);
   state_.KubaroTotal.fill(0);
@@ -226,29 +245,32 @@ void GameTable::RollDice() {
   if (state_.SoundOn) window_.PlaySound(state_.DiceRollSound);
   if (beyondLastRoll) return;
   if (state_.RollCount == RollsPerTurn) view_.RollEnabled = false;
+  Tell([this](TableListener& listener) { listener.RollStarted(state_.HeldDice); });
   random_.Reseed();
-  AnimateRoll();
+  TumbleDice();
   UpdateScoreHints();
+  const Dice faces = state_.CurrentDice();
+  Tell([&faces](TableListener& listener) { listener.DiceCameToRest(faces); });
 }
 
-void GameTable::AnimateRoll() {
+// Every draw of the roll happens here, in the order the dice have always drawn them: each step's
+// pause first, then a face for each die still tumbling, die 1 first. The window plays the steps.
+void GameTable::TumbleDice() {
+  rollSteps_.clear();
   for (int step = 1; step <= AnimationSteps; ++step) {
-    PauseFor(random_.Uniform(0, 79) + 35);
+    RollStep& played = rollSteps_.emplace_back();
+    played.PauseTurns = random_.Uniform(0, 79) + 35;
     for (int die = 1; die <= DiceTotal; ++die) {
-      if (!state_.HeldDice[die] && step < DieRollLimit[die]) RollDie(die);
+      if (!state_.HeldDice[die] && step < DieRollLimit[die]) played.Faces[die] = RollDie(die);
     }
   }
 }
 
-void GameTable::PauseFor(int turns) const {
-  if (pacingUnit_.count() > 0) std::this_thread::sleep_for(pacingUnit_ * turns);
-}
-
-void GameTable::RollDie(int die) {
+int GameTable::RollDie(int die) {
   const int face = random_.Uniform(1, 6);
   state_.DiceValues[die] = static_cast<std::int16_t>(face);
   view_.DieFace[die] = face;
-  window_.RepaintDie(die);
+  return face;
 }
 
 void GameTable::DiceClick(int die) {
@@ -297,6 +319,7 @@ void GameTable::ScoreRegularCategory(int category, std::int16_t score) {
   view_.Grid[player - 1][GridRowOf(category)] = ScoreText(score);
   ShowRegularTotal(player);
   state_.CategoryOpen[player][category] = false;
+  Tell([&](TableListener& listener) { listener.CategoryScored(player, category, 1, score); });
 }
 
 void GameTable::RememberForUndo(int category) {
@@ -315,6 +338,8 @@ int GameTable::ScoreTripleCategory(int category) {
     if (entry != 0) continue;
     if (column == TripleColumns) state_.CategoryOpen[player][category] = false;
     entry = ScoreNow(category, state_.CurrentDice(), {GameMode::Triple, column});
+    const int points = CountedScore(entry);
+    Tell([&](TableListener& listener) { listener.CategoryScored(player, category, column, points); });
     return column;
   }
   return 0;
@@ -343,6 +368,8 @@ void GameTable::ScoreRegularFiveOfAKind() {
   view_.Grid[player - 1][GridRowOf(FiveOfAKind)] = ScoreText(state_.KubaroTotal[player]);
   ShowRegularTotal(player);
   RestartTurn();
+  Tell([&](TableListener& listener) { listener.FiveOfAKindClaimed(player, amount); });
+  Tell([player](TableListener& listener) { listener.TurnBegan(player); });
 }
 
 void GameTable::ScoreTripleFiveOfAKind() {
@@ -380,6 +407,7 @@ void GameTable::CheckUpperBonus() {
   const int bonus = BonusPoints * ColumnMultiplier(state_.Mode, column);
   state_.ScoreSheet[player][column][BonusSheetRow] = ToScore(bonus);
   state_.BonusAwarded[player][column] = true;
+  Tell([&](TableListener& listener) { listener.UpperBonusAwarded(player, column, bonus); });
   if (state_.Mode == GameMode::Triple) return;  // the redraw at the end of the turn shows it
   view_.Grid[player - 1][BonusSheetRow - 1] = ScoreText(bonus);
   state_.ColumnTotal[player][1] = AddScore(state_.ColumnTotal[player][1], bonus);
@@ -477,6 +505,7 @@ void GameTable::UndoClick() {
   ShowBonusHint();
   ShowPlayerMarker(player);
   gameOver_ = false;  // the scoring that ended the game is taken back
+  Tell([&](TableListener& listener) { listener.MoveUndone(player, category); });
 }
 
 // The bonus belongs to the column only while its upper sum holds the threshold.

@@ -1,27 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "GameState.h"
 #include "MainViewState.h"
+#include "RollStep.h"
+#include "TableListener.h"
 #include "TableSeams.h"
+#include "TableSituation.h"
 
 // The game table: every rule of the game and what the main window shows, without any toolkit.
-// The main window forwards each event to the handler of the same name and then shows View().
+// The main window forwards each event to the handler of the same name and then shows View();
+// after a roll it plays TakeRollSteps() before the dice come to rest on screen.
+//
+//   GameTable table(effects, store, random);
+//   table.RollClick();                        // the dice are decided at once
+//   table.Situation().Scorings;               // what each open category would score now
 namespace kubaro {
 
 class GameTable {
  public:
-  // pacingUnit: the pause per busy-wait turn of the roll animation; 0 in tests.
-  GameTable(TableView& view, TableStore& store, RandomSource& random, std::chrono::microseconds pacingUnit);
+  GameTable(TableEffects& effects, TableStore& store, RandomSource& random);
 
   const GameState& State() const { return state_; }
   const MainViewState& View() const { return view_; }
   bool IsGameOver() const { return gameOver_; }
+  // The player up and every move open to them now.
+  TableSituation Situation() const { return DescribeSituation(state_, view_, gameOver_); }
+  // The tumble of the last roll, once: empty when no roll happened since the last call.
+  RollSteps TakeRollSteps();
+
+  void AddListener(TableListener& listener);
+  void RemoveListener(TableListener& listener);
 
   // Main window events.
   void FormCreate();
@@ -77,13 +90,13 @@ class GameTable {
   // Game start and end.
   void ApplyOptions();
   void StartGame(const SetupChoice& choice);
+  void TellGameStarted();
   void EndGame();
   std::vector<PlayerResult> FinalResults() const;
 
   // Rolling.
-  void AnimateRoll();
-  void PauseFor(int turns) const;
-  void RollDie(int die);
+  void TumbleDice();
+  int RollDie(int die);
 
   // Scoring.
   void ScoreRegularCategory(int category, std::int16_t score);
@@ -108,10 +121,14 @@ class GameTable {
   void SetScoredButtonsBlack();
   void SetUndoEnabled(bool enabled);
 
-  TableView& window_;
+  template <typename Notification>
+  void Tell(Notification&& notification);
+
+  TableEffects& window_;
   TableStore& store_;
   RandomSource& random_;
-  std::chrono::microseconds pacingUnit_;
+  std::vector<TableListener*> listeners_;
+  RollSteps rollSteps_;
   GameState state_;
   MainViewState view_;
   bool gameOver_ = false;

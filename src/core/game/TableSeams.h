@@ -8,8 +8,8 @@
 
 #include "GameState.h"
 
-// What the game table needs from outside: the window's effects, the settings store and chance.
-// The program fills these with the real window, store and generator; tests with fakes.
+// What the game table needs from outside: the effects only a window can carry out, the settings
+// store and chance. The program fills these with the real window, store and generator; tests with fakes.
 namespace kubaro {
 
 enum class DialogResult { None, Ok, Cancel };
@@ -38,11 +38,10 @@ struct PlayerResult {
   std::int16_t Score = 0;
 };
 
-class TableView {
+class TableEffects {
  public:
-  virtual ~TableView() = default;
+  virtual ~TableEffects() = default;
   virtual void PlaySound(const std::string& path) = 0;  // asynchronous, never reports
-  virtual void RepaintDie(int die) = 0;                 // draw MainViewState::DieFace[die] now
   virtual void ShowGameOver() = 0;                      // modeless game-over window
   virtual void ShowPauseMessage() = 0;                  // modal "Press ok to continue."
   virtual SetupChoice ReadSetupDialog() = 0;

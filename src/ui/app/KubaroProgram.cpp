@@ -30,13 +30,12 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
       earlierNames_(seams_.StoreFile),
       about_(seams_.StoreFile, TAboutWindow::DefaultHomePage) {
   kubaro::RandomSource& random = seams_.Random != nullptr ? *seams_.Random : clockRandom_;
-  form_ = std::make_unique<TKubaroForm>(tableStore_, random, seams_.PacingUnit, FormRegistration());
+  form_ = std::make_unique<TKubaroForm>(tableStore_, random, seams_.PacingUnit, MainFormHooks(), FormRegistration());
   // The version record is not needed for the first frame; writing it opens the store once more.
   QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(),
                    [file = seams_.StoreFile] { RecordVersion(file); });
   playerGet_ = std::make_unique<TPlayerGet>(earlierNames_, *form_);
   activation_.Register(playerGet_.get(), [this] { playerGet_->FormActivate(); });
-  WireMainForm();
 }
 
 KubaroProgram::~KubaroProgram() = default;
@@ -75,7 +74,8 @@ void KubaroProgram::RecordVersion(const std::filesystem::path& storeFile) {
   if (stored != KubaroVersion) store.WriteText(kubaro::store::AppVersion, KubaroVersion);
 }
 
-void KubaroProgram::WireMainForm() {
+// The hooks reach the other windows only when called, so they can be made before those windows.
+KubaroFormHooks KubaroProgram::MainFormHooks() {
   KubaroFormHooks hooks;
   hooks.ShowPlayerSetup = [this] {
     playerGet_->show();
@@ -93,7 +93,7 @@ void KubaroProgram::WireMainForm() {
   hooks.ShowOptions = [this] { ShowOptions(); };
   hooks.ShowAbout = [this] { ShowAbout(); };
   hooks.EndProgram = [] { QCoreApplication::quit(); };
-  form_->SetHooks(std::move(hooks));
+  return hooks;
 }
 
 void KubaroProgram::ShowOptions() {

@@ -22,6 +22,7 @@
 
 class QWidget;
 class TKubaroForm;
+struct KubaroFormHooks;
 class TPlayerGet;
 
 // What the program takes from outside; tests put their own store file, dice and sound in.
@@ -63,7 +64,7 @@ class KubaroProgram {
  private:
   // How the windows that make other windows tell the activation tracker of them.
   kubaro::ui::RegisterForm FormRegistration();
-  void WireMainForm();
+  KubaroFormHooks MainFormHooks();
   void ShowOptions();
   void ShowAbout();
   // Keeps a window made on request until the program ends, registered with the tracker, and

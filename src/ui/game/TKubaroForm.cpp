@@ -10,9 +10,11 @@
 #include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "ui/common/ErrorBox.h"
 #include "ui/controls/TRaiseLowerButton.h"
+#include "ui/game/RollPlayback.h"
 #include "ui/game/TGameQuit.h"
 #include "ui/art/ArtPicture.h"
 #include "ui/art/KubaroArt.h"
@@ -155,11 +157,13 @@ class ScoreGrid : public QFrame {
 };
 
 TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random,
-                         std::chrono::microseconds pacingUnit, kubaro::ui::RegisterForm registerForm, QWidget* parent)
+                         std::chrono::microseconds pacingUnit, KubaroFormHooks hooks,
+                         kubaro::ui::RegisterForm registerForm, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      table_(*this, store, random, pacingUnit),
-      registerForm_(std::move(registerForm)) {
+      table_(*this, store, random),
+      registerForm_(std::move(registerForm)),
+      hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("KubaroForm"));
   setWindowTitle(QStringLiteral("Kubaro!"));
   setFont(kubaro::fonts::Plain(11));
@@ -175,7 +179,9 @@ TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random
   BuildDicePanel(client);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   roll_->setFocus();
-  registerForm_(this, [this] { FormActivate(); });
+  rollPlayback_ = new RollPlayback(
+      pacingUnit, [this](int die, int face) { ShowTumblingFace(die, face); }, [this] { DiceRested(); }, this);
+  registerForm_(this, WaitingForRest(&TKubaroForm::FormActivate));
   UpdateHookedCommands();
   Forward([this] { table_.FormCreate(); });
 }
@@ -184,41 +190,44 @@ TKubaroForm::~TKubaroForm() = default;
 
 void TKubaroForm::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-  QAction* newGame = file->addAction(QStringLiteral("&New Game"), Qt::Key_F2, this, &TKubaroForm::NewGameClick);
+  QAction* newGame = file->addAction(QStringLiteral("&New Game"), Qt::Key_F2, this, WaitingForRest(&TKubaroForm::NewGameClick));
   newGame->setObjectName(QStringLiteral("New1"));
-  highScores1_ = file->addAction(QStringLiteral("&High Score"), Qt::Key_F10, this, &TKubaroForm::HighScoresClick);
+  highScores1_ = file->addAction(QStringLiteral("&High Score"), Qt::Key_F10, this,
+                                 WaitingForRest(&TKubaroForm::HighScoresClick));
   highScores1_->setObjectName(QStringLiteral("HighScores1"));
   options1_ = file->addAction(QStringLiteral("&Options"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
-                              &TKubaroForm::Options1Click);
+                              WaitingForRest(&TKubaroForm::Options1Click));
   options1_->setObjectName(QStringLiteral("Options1"));
-  QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &TKubaroForm::ExitGameClick);
+  QAction* exit = file->addAction(QStringLiteral("E&xit"), this, WaitingForRest(&TKubaroForm::ExitGameClick));
   exit->setObjectName(QStringLiteral("Exit2"));
 
   QMenu* moves = menuBar()->addMenu(QStringLiteral("Moves"));
   undo_ = moves->addAction(QStringLiteral("Undo last move"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
-                           [this] { Forward([this] { table_.UndoClick(); }); });
+                           [this] { WhenDiceRest([this] { Forward([this] { table_.UndoClick(); }); }); });
   undo_->setObjectName(QStringLiteral("Undo"));
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-  about1_ = help->addAction(QStringLiteral("About"), this, &TKubaroForm::About1Click);
+  about1_ = help->addAction(QStringLiteral("About"), this, WaitingForRest(&TKubaroForm::About1Click));
   about1_->setObjectName(QStringLiteral("About1"));
-  kubaroDocument1_ = help->addAction(QStringLiteral("Read Me (Help)"), this, &TKubaroForm::KubaroDocument1Click);
+  kubaroDocument1_ = help->addAction(QStringLiteral("Read Me (Help)"), this,
+                                     WaitingForRest(&TKubaroForm::KubaroDocument1Click));
   kubaroDocument1_->setObjectName(QStringLiteral("KubaroDocument1"));
 }
 
 void TKubaroForm::BuildTopBar(QWidget* client) {
   newGame_ = MakePicture("NewGame", Picture::NewGame, true, {8, 0, 41, 49}, client);
   newGame_->setToolTip(QStringLiteral("Start a new game"));
-  connect(newGame_, &ArtPicture::clicked, this, &TKubaroForm::NewGameClick);
+  connect(newGame_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::NewGameClick));
   highScores_ = MakePicture("HighScores", Picture::HighScores, true, {48, 0, 41, 49}, client);
   highScores_->setToolTip(QStringLiteral("Look at high scores"));
-  connect(highScores_, &ArtPicture::clicked, this, &TKubaroForm::HighScoresClick);
+  connect(highScores_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::HighScoresClick));
   replay_ = MakePicture("Replay", Picture::Replay, true, {296, 0, 41, 49}, client);
   replay_->setToolTip(QStringLiteral("Replay game with same players"));
-  connect(replay_, &ArtPicture::clicked, this, [this] { Forward([this] { table_.ReplayClick(); }); });
+  connect(replay_, &ArtPicture::clicked, this,
+          [this] { WhenDiceRest([this] { Forward([this] { table_.ReplayClick(); }); }); });
   exitGame_ = MakePicture("ExitGame", Picture::ExitGame, true, {336, 0, 41, 49}, client);
   exitGame_->setToolTip(QStringLiteral("Quit game"));
-  connect(exitGame_, &ArtPicture::clicked, this, &TKubaroForm::ExitGameClick);
+  connect(exitGame_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::ExitGameClick));
 
   ArtPicture* title = MakePicture("KubaroImage", Picture::Title, false, {104, 0, 185, 33}, client);
   title->setToolTip(QStringLiteral("Kubaro!"));
@@ -254,7 +263,7 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
     dice_[die]->setObjectName(QStringLiteral("Dice%1").arg(die));
     dice_[die]->setGeometry(QRect(diePlace[die], QSize(34, 34)));
     dice_[die]->setToolTip(DiceHint);
-    connect(dice_[die], &ArtPicture::clicked, this, [this, die] { Forward([this, die] { table_.DiceClick(die); }); });
+    connect(dice_[die], &ArtPicture::clicked, this, [this, die] { Play([this, die] { table_.DiceClick(die); }); });
   }
   for (int die = 1; die <= kubaro::DiceTotal; ++die) {
     const QByteArray name = die == 1 ? QByteArray("check1") : "Check" + QByteArray::number(die);
@@ -271,7 +280,7 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
   roll_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   roll_->setFocusPolicy(Qt::StrongFocus);
   roll_->setGeometry(14, 160, 59, 57);
-  connect(roll_, &QToolButton::clicked, this, [this] { Forward([this] { table_.RollClick(); }); });
+  connect(roll_, &QToolButton::clicked, this, [this] { Play([this] { table_.RollClick(); }); });
 
   noChecks_ = new QToolButton(panel_);
   noChecks_->setObjectName(QStringLiteral("NoChecks"));
@@ -281,7 +290,7 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
   noChecks_->setIconSize(QSize(23, 23));
   noChecks_->setToolTip(QStringLiteral("Release all kept dice"));
   noChecks_->setGeometry(91, 158, 29, 29);
-  connect(noChecks_, &QToolButton::clicked, this, [this] { Forward([this] { table_.NoChecksClick(); }); });
+  connect(noChecks_, &QToolButton::clicked, this, [this] { Play([this] { table_.NoChecksClick(); }); });
 
   undoButton_ = new QToolButton(panel_);
   undoButton_->setObjectName(QStringLiteral("UndoButton"));
@@ -291,7 +300,7 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
   undoButton_->setIconSize(QSize(23, 21));
   undoButton_->setToolTip(QStringLiteral("Undo last move"));
   undoButton_->setGeometry(91, 188, 29, 27);
-  connect(undoButton_, &QToolButton::clicked, this, [this] { Forward([this] { table_.UndoClick(); }); });
+  connect(undoButton_, &QToolButton::clicked, this, [this] { Play([this] { table_.UndoClick(); }); });
 
   MakeLabel("PlayerLabel", QStringLiteral("Player up:"), kubaro::fonts::Arial(17), {32, 217, 90, 21}, panel_);
   playerUp_ = MakeLabel("PlayerUp", QString(), kubaro::fonts::Arial(13, false, true), {20, 240, 104, 18}, panel_);
@@ -307,7 +316,7 @@ void TKubaroForm::BuildCategoryButtons(QWidget* client) {
     button->setGeometry(152, CategoryPlaces[category].Top, TRaiseLowerButton::FixedWidth,
                         TRaiseLowerButton::FixedHeight);
     connect(button, &TRaiseLowerButton::clicked, this,
-            [this, category] { Forward([this, category] { table_.CategoryClick(category); }); });
+            [this, category] { Play([this, category] { table_.CategoryClick(category); }); });
     categories_[category] = button;
   }
 }
@@ -329,11 +338,6 @@ void TKubaroForm::BuildLabels(QWidget* client) {
   kubrTotal_->hide();
 }
 
-void TKubaroForm::SetHooks(KubaroFormHooks hooks) {
-  hooks_ = std::move(hooks);
-  UpdateHookedCommands();
-}
-
 void TKubaroForm::UpdateHookedCommands() {
   const bool topTen = static_cast<bool>(hooks_.ShowHighScores);
   highScores_->setEnabled(topTen);
@@ -351,7 +355,45 @@ void TKubaroForm::Forward(Handler&& handler) {
     ShowView();  // what the handler did before it failed stays on the screen
     throw;
   }
+  kubaro::RollSteps tumble = table_.TakeRollSteps();
+  if (tumble.empty()) {
+    ShowView();
+    return;
+  }
+  rollPlayback_->Play(std::move(tumble));
+}
+
+template <typename Handler>
+void TKubaroForm::Play(Handler&& handler) {
+  if (!DiceTumbling()) Forward(std::forward<Handler>(handler));
+}
+
+bool TKubaroForm::DiceTumbling() const { return rollPlayback_->Playing(); }
+
+void TKubaroForm::WhenDiceRest(std::function<void()> command) {
+  if (DiceTumbling()) {
+    waitingForRest_.push_back(std::move(command));
+  } else {
+    command();
+  }
+}
+
+std::function<void()> TKubaroForm::WaitingForRest(void (TKubaroForm::*command)()) {
+  return [this, command] { WhenDiceRest([this, command] { (this->*command)(); }); };
+}
+
+// The waiting commands run one by one from the event loop, so that one that fails (and is reported)
+// does not take the others with it.
+void TKubaroForm::DiceRested() {
   ShowView();
+  for (auto& command : std::exchange(waitingForRest_, {})) {
+    QTimer::singleShot(0, this, [this, command = std::move(command)] { WhenDiceRest(command); });
+  }
+}
+
+void TKubaroForm::ShowTumblingFace(int die, int face) {
+  dice_[die]->SetPainter(DieOf(face));
+  dice_[die]->repaint();
 }
 
 void TKubaroForm::ShowView() {
@@ -411,11 +453,6 @@ void TKubaroForm::PlaySound(const std::string& path) {
   if (hooks_.PlaySound) hooks_.PlaySound(path);
 }
 
-void TKubaroForm::RepaintDie(int die) {
-  dice_[die]->SetPainter(DieOf(table_.View().DieFace[die]));
-  dice_[die]->repaint();
-}
-
 void TKubaroForm::ShowGameOver() {
   auto* gameOver = new TGameQuit(this);
   registerForm_(gameOver, {});
@@ -434,7 +471,7 @@ kubaro::SetupChoice TKubaroForm::ReadSetupDialog() {
 }
 
 void TKubaroForm::EnableRollFromSetup() {
-  Forward([this] { table_.AcceptSetup(); });
+  WhenDiceRest([this] { Forward([this] { table_.AcceptSetup(); }); });
 }
 
 void TKubaroForm::GiveFocusFromSetup() {
@@ -443,11 +480,11 @@ void TKubaroForm::GiveFocusFromSetup() {
 }
 
 void TKubaroForm::ShowPlayerUp(const QString& name) {
-  Forward([this, &name] { table_.ShowPlayerUp(name.toStdString()); });
+  WhenDiceRest([this, caption = name.toStdString()] { Forward([this, &caption] { table_.ShowPlayerUp(caption); }); });
 }
 
 void TKubaroForm::EnableMainWindow() {
-  Forward([this] { table_.EnableMainWindow(); });
+  WhenDiceRest([this] { Forward([this] { table_.EnableMainWindow(); }); });
 }
 
 void TKubaroForm::FormActivate() {
@@ -499,10 +536,15 @@ void TKubaroForm::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const char typed = static_cast<char>(text[0].unicode());
-  Forward([this, typed] { table_.RollKeyPress(typed); });
+  Play([this, typed] { table_.RollKeyPress(typed); });
 }
 
 void TKubaroForm::closeEvent(QCloseEvent* event) {
+  if (DiceTumbling()) {
+    event->ignore();  // the dice rest first; then the program ends as Exit ends it
+    WhenDiceRest([this] { ExitGameClick(); });
+    return;
+  }
   event->accept();
   ExitGameClick();
 }

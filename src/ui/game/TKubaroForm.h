@@ -6,12 +6,14 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/game/GameTable.h"
 #include "ui/common/PlayerGetOwner.h"
 #include "ui/common/RegisterForm.h"
 
 class ArtPicture;
+class RollPlayback;
 class QAction;
 class QFrame;
 class QLabel;
@@ -19,7 +21,7 @@ class QToolButton;
 class ScoreGrid;
 class TRaiseLowerButton;
 
-// What the main window asks of the rest of the program. The program fills these in;
+// What the main window asks of the rest of the program, given to its constructor by the program;
 // a command whose hook is empty stays disabled.
 struct KubaroFormHooks {
   std::function<void()> ShowPlayerSetup;                 // New Game shows the set-up dialog
@@ -34,22 +36,27 @@ struct KubaroFormHooks {
 
 // The main window: forwards every event to the game table and then shows what the table's view
 // state says. It also carries out the table's effects that leave the table (sounds, the game-over
-// window, the pause message, repainting a die at once).
-class TKubaroForm : public QMainWindow, public kubaro::TableView, public PlayerGetOwner {
+// window, the pause message) and plays each roll's tumble at the pace of pacingUnit.
+//
+// While the dice tumble, a click or key meant for the game (dice, categories, Roll, Space, No
+// checks, the Undo button) is ignored, so a double press rolls once; every other command (menus,
+// the pictures at the top, another window's answer, closing) waits until the dice rest.
+class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public PlayerGetOwner {
   Q_OBJECT
 
  public:
   TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random, std::chrono::microseconds pacingUnit,
-              kubaro::ui::RegisterForm registerForm, QWidget* parent = nullptr);
+              KubaroFormHooks hooks, kubaro::ui::RegisterForm registerForm, QWidget* parent = nullptr);
   ~TKubaroForm() override;
 
-  void SetHooks(KubaroFormHooks hooks);
   const kubaro::GameTable& Table() const { return table_; }
+  void AddTableListener(kubaro::TableListener& listener) { table_.AddListener(listener); }
+  void RemoveTableListener(kubaro::TableListener& listener) { table_.RemoveListener(listener); }
   QString ScoreCell(int column, int row) const;  // what the score grid shows there
+  bool DiceTumbling() const;
 
-  // kubaro::TableView
+  // kubaro::TableEffects
   void PlaySound(const std::string& path) override;
-  void RepaintDie(int die) override;
   void ShowGameOver() override;
   void ShowPauseMessage() override;
   kubaro::SetupChoice ReadSetupDialog() override;
@@ -81,9 +88,18 @@ class TKubaroForm : public QMainWindow, public kubaro::TableView, public PlayerG
   void BuildLabels(QWidget* client);
   void UpdateHookedCommands();
 
-  // Runs one handler of the table and then shows the view, also when the handler throws.
+  // Runs one handler of the table and then shows the view, also when the handler throws; after a
+  // roll, the view is shown once the dice rest.
   template <typename Handler>
   void Forward(Handler&& handler);
+  // Game input: dropped while the dice tumble.
+  template <typename Handler>
+  void Play(Handler&& handler);
+  // Any other command: now, or once the dice rest.
+  void WhenDiceRest(std::function<void()> command);
+  std::function<void()> WaitingForRest(void (TKubaroForm::*command)());
+  void DiceRested();
+  void ShowTumblingFace(int die, int face);
   void ShowView();
   void ShowCategories();
   void ShowDice();
@@ -102,6 +118,8 @@ class TKubaroForm : public QMainWindow, public kubaro::TableView, public PlayerG
   KubaroFormHooks hooks_;
   bool ending_ = false;
   bool painted_ = false;
+  RollPlayback* rollPlayback_ = nullptr;
+  std::vector<std::function<void()>> waitingForRest_;
 
   ArtPicture* newGame_ = nullptr;
   ArtPicture* highScores_ = nullptr;

@@ -57,7 +57,7 @@ TEST_F(Categories, RegularFiveOfAKindGivesFiftyThenAHundredAndTheSamePlayerRolls
   Roll({1, 1, 1, 1, 2});
   table.KubaroButtonClick();  // not five of a kind: nothing happens
   EXPECT_EQ(State().RollCount, 1);
-  EXPECT_EQ(view.sounds, std::vector<std::string>{"roll.wav"});
+  EXPECT_EQ(effects.sounds, std::vector<std::string>{"roll.wav"});
 
   table.DiceClick(1);
   Roll({0, 4, 4, 4, 4});
@@ -72,7 +72,7 @@ TEST_F(Categories, RegularFiveOfAKindGivesFiftyThenAHundredAndTheSamePlayerRolls
   EXPECT_EQ(View().RollLamp, (OneBased<bool, RollsPerTurn>{true, true, true, true}));
   EXPECT_FALSE(State().DiceClickable[1]);
   EXPECT_FALSE(View().UndoEnabled);
-  EXPECT_EQ(view.sounds, (std::vector<std::string>{"roll.wav", "roll.wav", "roll.wav", "five.wav"}));
+  EXPECT_EQ(effects.sounds, (std::vector<std::string>{"roll.wav", "roll.wav", "roll.wav", "five.wav"}));
   EXPECT_EQ(Cell(0, 13), "50");
 
   Roll({6, 6, 6, 6, 6});
@@ -109,11 +109,11 @@ TEST_F(Categories, TripleFiveOfAKindSoundsOnlyForFiveEqualDice) {
   StartGame(GameMode::Triple, 1);
   Turn(BobDice, FiveOfAKind);  // scored as the zero marker: no fanfare
   EXPECT_EQ(State().ScoreSheet[1][1][14], -1);
-  EXPECT_EQ(view.sounds, std::vector<std::string>{"roll.wav"});
+  EXPECT_EQ(effects.sounds, std::vector<std::string>{"roll.wav"});
 
   Turn({2, 2, 2, 2, 2}, FiveOfAKind);
   EXPECT_EQ(State().ScoreSheet[1][2][14], 100);
-  EXPECT_EQ(view.sounds, (std::vector<std::string>{"roll.wav", "roll.wav", "five.wav"}));
+  EXPECT_EQ(effects.sounds, (std::vector<std::string>{"roll.wav", "roll.wav", "five.wav"}));
 }
 
 struct BonusCase {

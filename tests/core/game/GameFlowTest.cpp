@@ -16,7 +16,6 @@ TEST_F(Flow, FirstActivationStartsNoGame) {
   EXPECT_EQ(store.imports, 1);
   EXPECT_FALSE(View().RollEnabled);
   EXPECT_FALSE(View().ReplayEnabled);
-  EXPECT_EQ(view.repaints, (std::vector<int>{1, 2, 3, 4, 5}));
   for (int die = 1; die <= 5; ++die) EXPECT_EQ(View().DieFace[die], 6);
   for (const auto& button : View().Categories) EXPECT_TRUE(button.Visible);
 
@@ -37,7 +36,7 @@ TEST_F(Flow, SoundSwitchAtCreationDefaultsToOnWhenTheKeyCannotBeOpened) {
                                   std::pair{std::optional<bool>{true}, true}}) {
     FakeStore otherStore;
     otherStore.soundSwitch = stored;
-    GameTable other{view, otherStore, random, std::chrono::microseconds{0}};
+    GameTable other{effects, otherStore, random};
     other.FormCreate();
     EXPECT_EQ(other.State().SoundOn, expected);
   }
@@ -94,7 +93,7 @@ TEST_F(Flow, CancelLeavesTheGameInProgressAsItWas) {
   const MainViewState viewBefore = View();
 
   table.NewGameClick();
-  view.setup = {4, GameMode::Triple, {"W", "X", "Y", "Z"}, DialogResult::Cancel};
+  effects.setup = {4, GameMode::Triple, {"W", "X", "Y", "Z"}, DialogResult::Cancel};
   table.FormActivate();
 
   EXPECT_EQ(State().PlayerCount, 2);
@@ -123,7 +122,7 @@ class ActivationsWithoutOk : public TableTest, public testing::WithParamInterfac
 TEST_P(ActivationsWithoutOk, StartNoGame) {
   StartGame(GameMode::Regular, 2);
   Turn(AnnPlan[0].first, Ones);
-  view.setup = {4, GameMode::Triple, {"W", "X", "Y", "Z"}, DialogResult::Ok};
+  effects.setup = {4, GameMode::Triple, {"W", "X", "Y", "Z"}, DialogResult::Ok};
   GetParam().action(table);
   const auto sheet = State().ScoreSheet;
   const auto grid = View().Grid;
@@ -153,7 +152,7 @@ TEST_F(Flow, OkStartsItsGameAtTheNextActivationOnly) {
   Turn(AnnPlan[0].first, Ones);
   table.NewGameClick();
   table.FormActivate();  // a click into the main window while the dialog is open
-  view.setup = {3, GameMode::Triple, {"W", "X", "Y", "Z"}, DialogResult::Ok};
+  effects.setup = {3, GameMode::Triple, {"W", "X", "Y", "Z"}, DialogResult::Ok};
   table.AcceptSetup();
   table.FormActivate();
   EXPECT_EQ(State().PlayerCount, 3);
@@ -169,13 +168,13 @@ TEST_F(Flow, OkStartsItsGameAtTheNextActivationOnly) {
 // The first game of the program: New Game, then the Top Ten window opened and closed from the
 // main window (an activation without OK) before the set-up dialog's OK.
 TEST_F(Flow, OkStartsTheFirstGameAfterADetour) {
-  view.setup = {1, GameMode::Regular, {"Unfinished"}, DialogResult::None};  // the dialog not answered yet
+  effects.setup = {1, GameMode::Regular, {"Unfinished"}, DialogResult::None};  // the dialog not answered yet
   table.NewGameClick();
   table.FormActivate();
   EXPECT_EQ(State().CurrentPlayer, 0);
   EXPECT_FALSE(View().ReplayEnabled);
 
-  view.setup = {2, GameMode::Triple, {"Ann", "Bob"}, DialogResult::Ok};
+  effects.setup = {2, GameMode::Triple, {"Ann", "Bob"}, DialogResult::Ok};
   table.AcceptSetup();
   table.FormActivate();
   EXPECT_EQ(State().CurrentPlayer, 1);

@@ -22,8 +22,8 @@ class GameOver : public TableTest {
 
   void ExpectGameOverScreen() {
     EXPECT_TRUE(table.IsGameOver());
-    EXPECT_EQ(view.gameOvers, 1);
-    EXPECT_EQ(view.sounds.back(), "end.wav");
+    EXPECT_EQ(effects.gameOvers, 1);
+    EXPECT_EQ(effects.sounds.back(), "end.wav");
     EXPECT_FALSE(View().RollEnabled);
     EXPECT_TRUE(View().ReplayEnabled);
     EXPECT_FALSE(View().UndoEnabled);
@@ -92,14 +92,14 @@ TEST_F(GameOver, TheFiveOfAKindButtonIgnoresClicksOnceTheGameIsOver) {
   ASSERT_TRUE(table.IsGameOver());
   ASSERT_TRUE(View().Categories[FiveOfAKind].Visible);
   const auto sheet = State().ScoreSheet;
-  const auto sounds = view.sounds.size();
+  const auto sounds = effects.sounds.size();
 
   table.KubaroButtonClick();
 
   EXPECT_EQ(State().ScoreSheet, sheet);
   EXPECT_EQ(State().KubaroTotal[1], 0);
   EXPECT_FALSE(View().RollEnabled);
-  EXPECT_EQ(view.sounds.size(), sounds);
+  EXPECT_EQ(effects.sounds.size(), sounds);
 
   // Replay clears the game-over state and the button works again.
   table.ReplayClick();
@@ -118,7 +118,7 @@ TEST_F(GameOver, AFailingTopTenEntryLeavesTheLaterGameOverStepsUndone) {
   EXPECT_THROW(table.chanceClick(), StoreError);
 
   EXPECT_TRUE(table.IsGameOver());
-  EXPECT_EQ(view.gameOvers, 1);
+  EXPECT_EQ(effects.gameOvers, 1);
   EXPECT_TRUE(View().ReplayEnabled);
   EXPECT_FALSE(View().RollEnabled);
   EXPECT_EQ(State().RollCount, 0);  // not set to 3
@@ -142,12 +142,12 @@ TEST_F(GameOver, TriplePauseShowsTheMessageThenThePlayerWhoIsUp) {
   Turn(BobDice, Fours);  // Ann scores nothing: X in column 1
   std::string shownDuringPause;
   std::string totalDuringPause;
-  view.onPause = [&] {
+  effects.onPause = [&] {
     shownDuringPause = Cell(0, 3);
     totalDuringPause = View().KubrTotalCaption;
   };
   Turn({4, 4, 4, 1, 2}, Fours);  // Bob scores 12
-  EXPECT_EQ(view.pauses, 2);
+  EXPECT_EQ(effects.pauses, 2);
   EXPECT_EQ(shownDuringPause, "12");  // the message comes while Bob's sheet is shown
   EXPECT_EQ(totalDuringPause, "12");  // with Bob's new total
   EXPECT_EQ(View().KubrTotalCaption, "0");  // then Ann's
@@ -159,7 +159,7 @@ TEST_F(GameOver, TriplePauseShowsTheMessageThenThePlayerWhoIsUp) {
   store.options->TriplePause = false;
   table.FormActivate();
   Turn({6, 6, 6, 1, 2}, Sixes);
-  EXPECT_EQ(view.pauses, 2);
+  EXPECT_EQ(effects.pauses, 2);
   EXPECT_EQ(Cell(0, 5), "18");
   EXPECT_EQ(Cell(0, 3), "X");
   EXPECT_EQ(State().CurrentPlayer, 2);
@@ -170,7 +170,7 @@ TEST_F(GameOver, ARegularGameNeverPausesBetweenPlayers) {
   StartGame(GameMode::Regular, 2);
   Turn(BobDice, Fours);
   Turn({4, 4, 4, 1, 2}, Fours);
-  EXPECT_EQ(view.pauses, 0);
+  EXPECT_EQ(effects.pauses, 0);
   EXPECT_EQ(State().CurrentPlayer, 1);
   EXPECT_EQ(Cell(1, 3), "12");
 }

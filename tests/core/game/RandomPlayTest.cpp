@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,6 +79,31 @@ testing::AssertionResult WhilePlaying(const GameTable& table) {
   return testing::AssertionSuccess();
 }
 
+// A click on a category keeps the promise the table's situation made just before it: an offered
+// category writes exactly the offered points in the offered column, any other click writes nothing.
+testing::AssertionResult KeptThePromise(const TableSituation& before, const GameState& was, const GameTable& table,
+                                        int category) {
+  const GameState& now = table.State();
+  const int player = was.CurrentPlayer;
+  std::optional<ScoringOption> offered;
+  for (const ScoringOption& option : before.Scorings) {
+    if (option.Category == category) offered = option;
+  }
+  if (category == FiveOfAKind) offered = before.FiveOfAKind;
+  if (!offered) {
+    if (now.ScoreSheet != was.ScoreSheet) return testing::AssertionFailure() << "a click not offered wrote a score";
+    return testing::AssertionSuccess();
+  }
+  const int row = SheetRowOf(category);
+  const int written = CountedScore(now.ScoreSheet[player][offered->Column][row]) -
+                      CountedScore(was.ScoreSheet[player][offered->Column][row]);
+  if (written != offered->Points && !(category == FiveOfAKind && now.ScoreSheet[player][1][row] == INT16_MAX)) {
+    return testing::AssertionFailure() << CategoryTitles[category] << " offered " << offered->Points << " in column "
+                                       << offered->Column << ", wrote " << written;
+  }
+  return testing::AssertionSuccess();
+}
+
 // One seeded run: a fresh table and a stream of events drawn from the seed.
 class RandomRun {
  public:
@@ -105,15 +132,29 @@ class RandomRun {
     return visible.empty() ? Pick(Ones, FiveOfAKind) : visible[Pick(0, static_cast<int>(visible.size()) - 1)];
   }
 
+  void ClickCategory(int category) {
+    const TableSituation before = table.Situation();
+    const GameState was = table.State();
+    table.CategoryClick(category);
+    EXPECT_TRUE(KeptThePromise(before, was, table, category));
+  }
+
+  void ClickRoll() {
+    const bool offered = table.Situation().CanRoll;
+    const int rolls = table.State().RollCount;
+    table.RollClick();
+    EXPECT_EQ(table.State().RollCount == rolls + 1, offered) << "Roll offered " << offered;
+  }
+
   void NewGame(bool ok) {
     table.NewGameClick();
-    view.setup.PlayerCount = Pick(1, MaxPlayers);
-    view.setup.Mode = Coin(0.5) ? GameMode::Triple : GameMode::Regular;
-    for (auto& name : view.setup.Names) name = "P" + std::to_string(Pick(0, 99));
-    view.setup.Result = ok ? DialogResult::Ok : DialogResult::Cancel;
+    effects.setup.PlayerCount = Pick(1, MaxPlayers);
+    effects.setup.Mode = Coin(0.5) ? GameMode::Triple : GameMode::Regular;
+    for (auto& name : effects.setup.Names) name = "P" + std::to_string(Pick(0, 99));
+    effects.setup.Result = ok ? DialogResult::Ok : DialogResult::Cancel;
     if (ok) table.AcceptSetup();
     table.FormActivate();
-    if (ok) table.ShowPlayerUp(view.setup.Names[0]);
+    if (ok) table.ShowPlayerUp(effects.setup.Names[0]);
     started = started || ok;
   }
 
@@ -127,12 +168,12 @@ class RandomRun {
 
   std::vector<Event> Events() {
     return {
-        {"Roll", 20, [this] { table.RollClick(); }},
+        {"Roll", 20, [this] { ClickRoll(); }},
         {"space bar", 4, [this] { table.RollKeyPress(Coin(0.8) ? ' ' : 'r'); }},
         {"die", 8, [this] { table.DiceClick(Pick(1, DiceTotal)); }},
         {"NoChecks", 2, [this] { table.NoChecksClick(); }},
-        {"open category", 30, [this] { table.CategoryClick(VisibleCategory()); }},
-        {"any category", 5, [this] { table.CategoryClick(Pick(Ones, FiveOfAKind)); }},
+        {"open category", 30, [this] { ClickCategory(VisibleCategory()); }},
+        {"any category", 5, [this] { ClickCategory(Pick(Ones, FiveOfAKind)); }},
         {"Undo", 4, [this] { table.UndoClick(); }},
         {"Replay", 0.1, [this] { table.ReplayClick(); }},
         {"New Game, OK", 0.1, [this] { NewGame(true); }},
@@ -156,10 +197,10 @@ class RandomRun {
   }
 
   std::mt19937 engine;
-  RecordingView view;
+  RecordingEffects effects;
   FakeStore store;
   SeededRandom random;
-  GameTable table{view, store, random, std::chrono::microseconds{0}};
+  GameTable table{effects, store, random};
   bool started = false;
 };
 

@@ -15,19 +15,16 @@ class Rolling : public TableTest {
   }
 };
 
-// Each step draws the pause first, then a face for every die still tumbling, die 1 first;
-// each die is repainted at once, showing the face just drawn.
+// Each step draws the pause first, then a face for every die still tumbling, die 1 first. The
+// table hands the window each step as drawn (the pause and the new faces) to play at its pace.
 TEST(RollOrder, DrawsThePauseThenTheTumblingDiceInNumberOrder) {
   EventLog log;
-  RecordingView view(&log);
+  RecordingEffects effects(&log);
   FakeStore store;
   ScriptedRandom random(&log);
-  GameTable table{view, store, random, std::chrono::microseconds{0}};
-  view.onRepaint = [&](int die) {
-    log.push_back("repaint " + std::to_string(die) + " showing " + std::to_string(table.View().DieFace[die]));
-  };
+  GameTable table{effects, store, random};
   table.FormCreate();
-  view.setup = {1, GameMode::Regular, {"Ann", "", "", ""}, DialogResult::Ok};
+  effects.setup = {1, GameMode::Regular, {"Ann", "", "", ""}, DialogResult::Ok};
   table.NewGameClick();
   table.AcceptSetup();
   table.FormActivate();
@@ -35,26 +32,39 @@ TEST(RollOrder, DrawsThePauseThenTheTumblingDiceInNumberOrder) {
   const std::vector<std::vector<int>> tumbling = {{1, 2, 3, 4, 5}, {2, 3, 4, 5}, {2, 3, 4, 5}, {3, 4, 5}, {3, 4, 5},
                                                   {4, 5},          {4, 5},       {5},          {5},       {5}};
   EventLog expected = {"reseed"};
+  RollSteps expectedSteps;
   std::array<int, 6> last{};
   int face = 0;
   for (std::size_t step = 0; step < tumbling.size(); ++step) {
     const int pause = static_cast<int>(step) * 7;
     random.Serve(pause);
     expected.push_back("draw 0..79 = " + std::to_string(pause));
+    RollStep& played = expectedSteps.emplace_back();
+    played.PauseTurns = pause + 35;
     for (int die : tumbling[step]) {
       face = face % 6 + 1;
       random.Serve(face);
       last[die] = face;
+      played.Faces[die] = face;
       expected.push_back("draw 1..6 = " + std::to_string(face));
-      expected.push_back("repaint " + std::to_string(die) + " showing " + std::to_string(face));
     }
   }
   log.clear();
   table.RollClick();
 
   EXPECT_EQ(log, expected);
-  for (int die = 1; die <= 5; ++die) EXPECT_EQ(table.State().DiceValues[die], last[die]);
+  for (int die = 1; die <= 5; ++die) {
+    EXPECT_EQ(table.State().DiceValues[die], last[die]);
+    EXPECT_EQ(table.View().DieFace[die], last[die]);
+  }
   EXPECT_EQ(random.Remaining(), 0u);
+  const RollSteps steps = table.TakeRollSteps();
+  ASSERT_EQ(steps.size(), expectedSteps.size());
+  for (std::size_t step = 0; step < steps.size(); ++step) {
+    EXPECT_EQ(steps[step].PauseTurns, expectedSteps[step].PauseTurns) << "step " << step + 1;
+    EXPECT_EQ(steps[step].Faces, expectedSteps[step].Faces) << "step " << step + 1;
+  }
+  EXPECT_TRUE(table.TakeRollSteps().empty()) << "a tumble is handed out once";
 }
 
 TEST_F(Rolling, HeldDiceKeepTheirFacesAndTheRollStillCounts) {
@@ -100,7 +110,7 @@ TEST_F(Rolling, LampsRollButtonSpaceBarAndSound) {
   table.RollKeyPress(' ');
   table.RollClick();
   EXPECT_EQ(State().RollCount, 3);
-  EXPECT_EQ(view.sounds, (std::vector<std::string>{"roll.wav", "roll.wav", "roll.wav"}));
+  EXPECT_EQ(effects.sounds, (std::vector<std::string>{"roll.wav", "roll.wav", "roll.wav"}));
 }
 
 TEST_F(Rolling, DieClicksWorkOnlyBetweenARollAndTheScoring) {

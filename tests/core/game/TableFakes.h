@@ -19,17 +19,13 @@ namespace kubaro::testing_support {
 // What the fakes saw, in order, when a test needs to know the interleaving.
 using EventLog = std::vector<std::string>;
 
-class RecordingView : public TableView {
+class RecordingEffects : public TableEffects {
  public:
-  explicit RecordingView(EventLog* log = nullptr) : log_(log) {}
+  explicit RecordingEffects(EventLog* log = nullptr) : log_(log) {}
 
   void PlaySound(const std::string& path) override {
     sounds.push_back(path);
     Log("sound " + path);
-  }
-  void RepaintDie(int die) override {
-    repaints.push_back(die);
-    if (onRepaint) onRepaint(die);
   }
   void ShowGameOver() override {
     ++gameOvers;
@@ -43,10 +39,8 @@ class RecordingView : public TableView {
 
   SetupChoice setup;
   std::vector<std::string> sounds;
-  std::vector<int> repaints;
   int gameOvers = 0;
   int pauses = 0;
-  std::function<void(int)> onRepaint;
   std::function<void()> onPause;
 
  private:

@@ -35,11 +35,11 @@ class TableTest : public testing::Test {
   }
 
   void StartGame(GameMode mode, int players) {
-    view.setup = {players, mode, {"Ann", "Bob", "Cy", "Di"}, DialogResult::Ok};
+    effects.setup = {players, mode, {"Ann", "Bob", "Cy", "Di"}, DialogResult::Ok};
     table.NewGameClick();
     table.AcceptSetup();
     table.FormActivate();
-    table.ShowPlayerUp(view.setup.Names[0]);
+    table.ShowPlayerUp(effects.setup.Names[0]);
   }
 
   // Scripts one roll that leaves the dice that are not held showing `faces`, then rolls.
@@ -67,10 +67,10 @@ class TableTest : public testing::Test {
   const MainViewState& View() const { return table.View(); }
   const std::string& Cell(int column, int row) const { return table.View().Grid[column][row]; }
 
-  RecordingView view;
+  RecordingEffects effects;
   FakeStore store;
   ScriptedRandom random;
-  GameTable table{view, store, random, std::chrono::microseconds{0}};
+  GameTable table{effects, store, random};
 };
 
 }  // namespace kubaro::testing_support

@@ -72,7 +72,8 @@ class FakeDocuments : public DocumentOpener {
   QStringList opened;
 };
 
-// The real program on a temporary store, with scripted dice, no pacing and a sound recorder.
+// The real program on a temporary store, with scripted dice, no pacing (unless a test sets one)
+// and a sound recorder.
 class GameWindowTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -87,7 +88,7 @@ class GameWindowTest : public testing::Test {
     seams.StoreFile = storeFile;
     seams.WorkingDirectory = folder.path().toStdString();
     seams.Random = &random;
-    seams.PacingUnit = std::chrono::microseconds(0);
+    seams.PacingUnit = pacing;
     seams.PlaySound = [this](const std::string& path) { sounds.push_back(path); };
     seams.Documents = &documents;
     program = std::make_unique<KubaroProgram>(std::move(seams));
@@ -179,6 +180,7 @@ class GameWindowTest : public testing::Test {
 
   QTemporaryDir folder;
   std::filesystem::path storeFile;
+  std::chrono::microseconds pacing{0};  // no pause between the steps of a roll: it rests at once
   ScriptedRandom random;
   std::vector<std::string> sounds;
   FakeDocuments documents;

@@ -31,7 +31,7 @@
 #include "ui/app/KubaroProgram.h"
 #include "ui/game/TKubaroForm.h"
 #include "ui/art/KubaroFonts.h"
-#include "core/records/StoreTableStore.h"
+#include "core/records/SqliteTableStore.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ int RunText(int argc, char** argv) {
   QSize size;
   if (argc < 4 || !ReadSize(argv[2], size)) return Usage(argv[0]);
   QApplication application(argc, argv);
-  kubaro::StoreTableStore store(std::filesystem::path(argv[3]) / "settings.sqlite", std::filesystem::current_path(),
+  kubaro::SqliteTableStore store(std::filesystem::path(argv[3]) / "settings.sqlite", std::filesystem::current_path(),
                                 [](const std::string&) {}, [](const std::string&) {});
   store.ImportLegacyScoresIfPresent();
   store.ReadSoundSwitch();

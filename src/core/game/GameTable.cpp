@@ -361,7 +361,7 @@ void GameTable::ScoreRegularFiveOfAKind() {
   if (amount == 0) return;
   if (state_.SoundOn) window_.PlaySound(state_.KubaroSound);
   view_.RollEnabled = true;
-  auto& entry = state_.ScoreSheet[player][1][KubaroSheetRow];
+  auto& entry = state_.ScoreSheet[player][1][FiveOfAKindSheetRow];
   entry = AddScore(entry, amount);
   state_.KubaroTotal[player] = AddScore(state_.KubaroTotal[player], amount);
   state_.ColumnTotal[player][1] = AddScore(state_.ColumnTotal[player][1], amount);

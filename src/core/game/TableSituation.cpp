@@ -34,7 +34,7 @@ int FiveOfAKindClaims(const GameState& state, int player) {
   }
   int claims = 0;
   for (int column = 1; column <= TripleColumns; ++column) {
-    if (state.ScoreSheet[player][column][KubaroSheetRow] > 0) ++claims;
+    if (state.ScoreSheet[player][column][FiveOfAKindSheetRow] > 0) ++claims;
   }
   return claims;
 }

@@ -17,7 +17,7 @@
 #include "core/records/AboutValues.h"
 #include "core/records/EarlierNames.h"
 #include "core/records/OptionsService.h"
-#include "core/records/StoreTableStore.h"
+#include "core/records/SqliteTableStore.h"
 #include "ui/records/TopTenWindows.h"
 
 class QWidget;
@@ -74,7 +74,7 @@ class KubaroProgram {
   ProgramSeams seams_;
   DataFiles dataFiles_;
   FormActivation activation_;
-  kubaro::StoreTableStore tableStore_;
+  kubaro::SqliteTableStore tableStore_;
   kubaro::OptionsService options_;            // for the Options windows
   kubaro::EarlierNames earlierNames_;         // for the player set-up dialog
   kubaro::AboutValues about_;                 // for the About boxes

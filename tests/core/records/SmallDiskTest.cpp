@@ -19,7 +19,7 @@
 #include "core/records/LegacyScoreImport.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
-#include "core/records/StoreTableStore.h"
+#include "core/records/SqliteTableStore.h"
 #include "core/records/TempFolder.h"
 #include "core/records/TopTenTable.h"
 
@@ -171,7 +171,7 @@ TEST_F(SmallDiskTest, AFullOrReadOnlyDiskStillReadsAndReportsTheGameItCannotSave
     each.Make();
     std::vector<std::string> messages;
     std::vector<std::string> errors;
-    StoreTableStore tableStore(store, work, [&](const std::string& m) { messages.push_back(m); },
+    SqliteTableStore tableStore(store, work, [&](const std::string& m) { messages.push_back(m); },
                                [&](const std::string& e) { errors.push_back(e); });
 
     EXPECT_EQ(tableStore.ReadSoundSwitch(), true);

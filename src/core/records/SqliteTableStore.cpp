@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/records/StoreTableStore.h"
+#include "core/records/SqliteTableStore.h"
 
 #include <system_error>
 #include <utility>
@@ -9,7 +9,7 @@
 
 namespace kubaro {
 
-StoreTableStore::StoreTableStore(std::filesystem::path storeFile,
+SqliteTableStore::SqliteTableStore(std::filesystem::path storeFile,
                                  std::filesystem::path workingDirectory, MessageSink showMessage,
                                  MessageSink showError, std::chrono::milliseconds busyTimeout)
     : storeFile_(std::move(storeFile)),
@@ -19,7 +19,7 @@ StoreTableStore::StoreTableStore(std::filesystem::path storeFile,
       busyTimeout_(busyTimeout),
       options_(storeFile_, [this] { TellOfNewerStore(); }, busyTimeout) {}
 
-void StoreTableStore::ImportLegacyScoresIfPresent() {
+void SqliteTableStore::ImportLegacyScoresIfPresent() {
   std::error_code error;
   if (!std::filesystem::exists(workingDirectory_ / LegacyScoreFileName, error) &&
       !std::filesystem::exists(workingDirectory_ / LegacyAsideFileName, error)) {
@@ -30,13 +30,13 @@ void StoreTableStore::ImportLegacyScoresIfPresent() {
 }
 
 // The options are read at every start, so a store of a newer version is told of here, once.
-void StoreTableStore::TellOfNewerStore() {
+void SqliteTableStore::TellOfNewerStore() {
   if (toldNewerStore_) return;
   toldNewerStore_ = true;
   showMessage_(std::string(NewerStoreNotice));
 }
 
-std::optional<bool> StoreTableStore::ReadSoundSwitch() {
+std::optional<bool> SqliteTableStore::ReadSoundSwitch() {
   try {
     return options_.ReadSoundSwitch();
   } catch (const StoreError& error) {
@@ -47,11 +47,11 @@ std::optional<bool> StoreTableStore::ReadSoundSwitch() {
   }
 }
 
-std::optional<OptionValues> StoreTableStore::ReadOptions() { return options_.Read(); }
+std::optional<OptionValues> SqliteTableStore::ReadOptions() { return options_.Read(); }
 
 // A store that cannot take the game is reported, not thrown: the game is over either way, and its
 // last steps still run. A stored score that cannot be read throws, as TableStore says.
-void StoreTableStore::RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) {
+void SqliteTableStore::RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) {
   if (const auto failure = kubaro::RecordHighScores(storeFile_, mode, players, busyTimeout_)) {
     showError_(std::string(ScoresNotSaved) + *failure);
   }

@@ -21,12 +21,12 @@ inline constexpr std::string_view ScoresNotSaved = "The scores of this game coul
 inline constexpr std::string_view NewerStoreNotice =
     "Your settings belong to a newer version of Kubaro; this version shows them but saves nothing.";
 
-class StoreTableStore : public TableStore {
+class SqliteTableStore : public TableStore {
  public:
   using MessageSink = std::function<void(const std::string&)>;
 
   // showMessage tells how an import went; showError reports a store error that the game goes on after.
-  StoreTableStore(std::filesystem::path storeFile, std::filesystem::path workingDirectory,
+  SqliteTableStore(std::filesystem::path storeFile, std::filesystem::path workingDirectory,
                   MessageSink showMessage, MessageSink showError,
                   std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout);
 

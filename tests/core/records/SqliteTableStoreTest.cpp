@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/records/StoreTableStore.h"
+#include "core/records/SqliteTableStore.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ using testing_support::WriteBytes;
 
 constexpr std::chrono::milliseconds ShortWait{50};
 
-class StoreTableStoreTest : public testing::Test {
+class SqliteTableStoreTest : public testing::Test {
  protected:
   void WriteOption(std::string_view name, std::string_view text) {
     SettingsStore settings(file);
@@ -40,12 +40,12 @@ class StoreTableStoreTest : public testing::Test {
   std::filesystem::path file = folder / "settings.sqlite";
   std::vector<std::string> messages;
   std::vector<std::string> errors;
-  StoreTableStore tableStore{file, folder.Path(), [this](const std::string& m) { messages.push_back(m); },
+  SqliteTableStore tableStore{file, folder.Path(), [this](const std::string& m) { messages.push_back(m); },
                              [this](const std::string& e) { errors.push_back(e); }};
 };
 
 // Reading the options creates nothing: no store, no key.
-TEST_F(StoreTableStoreTest, AFreshStoreReadsEverythingOffAndIsNotCreated) {
+TEST_F(SqliteTableStoreTest, AFreshStoreReadsEverythingOffAndIsNotCreated) {
   const auto options = tableStore.ReadOptions();
 
   ASSERT_TRUE(options);
@@ -57,7 +57,7 @@ TEST_F(StoreTableStoreTest, AFreshStoreReadsEverythingOffAndIsNotCreated) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-TEST_F(StoreTableStoreTest, ReadsTheOptionValues) {
+TEST_F(SqliteTableStoreTest, ReadsTheOptionValues) {
   WriteOption(store::DiceRollSound, "/sounds/roll.wav");
   WriteOption(store::KubaroSound, "/sounds/five.wav");
   WriteOption(store::GameOverSound, "/sounds/end.wav");
@@ -76,7 +76,7 @@ TEST_F(StoreTableStoreTest, ReadsTheOptionValues) {
   EXPECT_TRUE(options->TriplePause);
 }
 
-class FlagText : public StoreTableStoreTest, public testing::WithParamInterface<const char*> {};
+class FlagText : public SqliteTableStoreTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(FlagText, ReadsOffUnlessExactlyOne) {
   for (const auto name : {store::Sound, store::ToolTip, store::TriplePause})
@@ -92,9 +92,9 @@ TEST_P(FlagText, ReadsOffUnlessExactlyOne) {
 INSTANTIATE_TEST_SUITE_P(Texts, FlagText,
                          testing::Values("yes", "TRUE", " 1", "1 ", "01", "0", "", "2"));
 
-TEST_F(StoreTableStoreTest, AStoreThatCannotBeOpenedGivesNoOptions) {
+TEST_F(SqliteTableStoreTest, AStoreThatCannotBeOpenedGivesNoOptions) {
   WriteBytes(folder / "blocker", {'x'});
-  StoreTableStore unreachable(folder / "blocker" / "settings.sqlite", folder.Path(), {}, {});
+  SqliteTableStore unreachable(folder / "blocker" / "settings.sqlite", folder.Path(), {}, {});
 
   EXPECT_EQ(unreachable.ReadSoundSwitch(), std::nullopt);
   EXPECT_EQ(unreachable.ReadOptions(), std::nullopt);
@@ -102,7 +102,7 @@ TEST_F(StoreTableStoreTest, AStoreThatCannotBeOpenedGivesNoOptions) {
 
 // The switch is read while the main window is being made, where an error could not reach the
 // program's error box.
-TEST_F(StoreTableStoreTest, ASoundSwitchOfAnotherTypeIsShownAndReadsOff) {
+TEST_F(SqliteTableStoreTest, ASoundSwitchOfAnotherTypeIsShownAndReadsOff) {
   WriteOption(store::Sound, "1");
   RawDatabase(file).Execute("UPDATE vals SET data = 1 WHERE name = 'Sound'");
 
@@ -111,7 +111,7 @@ TEST_F(StoreTableStoreTest, ASoundSwitchOfAnotherTypeIsShownAndReadsOff) {
   EXPECT_THAT(messages, IsEmpty());
 }
 
-TEST_F(StoreTableStoreTest, ImportsTheOldFileOnceAndShowsHowItWent) {
+TEST_F(SqliteTableStoreTest, ImportsTheOldFileOnceAndShowsHowItWent) {
   std::vector<unsigned char> bytes(2 * LegacyRecordBytes, 0);
   bytes[24] = 0x2C;
   bytes[25] = 0x01;
@@ -126,7 +126,7 @@ TEST_F(StoreTableStoreTest, ImportsTheOldFileOnceAndShowsHowItWent) {
   EXPECT_EQ(settings.ReadText("Score1"), "300");
 }
 
-TEST_F(StoreTableStoreTest, ShowsNothingWithoutAnOldFile) {
+TEST_F(SqliteTableStoreTest, ShowsNothingWithoutAnOldFile) {
   tableStore.ImportLegacyScoresIfPresent();
   EXPECT_THAT(messages, IsEmpty());
   EXPECT_FALSE(std::filesystem::exists(file));
@@ -134,13 +134,13 @@ TEST_F(StoreTableStoreTest, ShowsNothingWithoutAnOldFile) {
 
 // The options are read at every start; another program that holds the store for longer than the
 // wait must not turn them off.
-TEST_F(StoreTableStoreTest, TheOptionsAreReadWhileAnotherProgramHoldsTheStore) {
+TEST_F(SqliteTableStoreTest, TheOptionsAreReadWhileAnotherProgramHoldsTheStore) {
   WriteOption(store::Sound, "1");
   WriteOption(store::DiceRollSound, "/sounds/roll.wav");
   RawDatabase holder(file);
   holder.Execute("BEGIN IMMEDIATE");
   holder.Execute("UPDATE vals SET data = '0'");
-  StoreTableStore waiting(file, folder.Path(), {}, {}, ShortWait);
+  SqliteTableStore waiting(file, folder.Path(), {}, {}, ShortWait);
 
   EXPECT_EQ(waiting.ReadSoundSwitch(), true);
   const auto options = waiting.ReadOptions();
@@ -150,7 +150,7 @@ TEST_F(StoreTableStoreTest, TheOptionsAreReadWhileAnotherProgramHoldsTheStore) {
 
 // A finished game whose totals cannot be entered is reported with the store's reason, once, and
 // the table stays as it was.
-TEST_F(StoreTableStoreTest, AGameThatCannotBeEnteredIsReportedWithTheReason) {
+TEST_F(SqliteTableStoreTest, AGameThatCannotBeEnteredIsReportedWithTheReason) {
   struct Case {
     const char* What;
     std::function<std::unique_ptr<RawDatabase>()> Make;
@@ -185,7 +185,7 @@ TEST_F(StoreTableStoreTest, AGameThatCannotBeEnteredIsReportedWithTheReason) {
     const auto holder = each.Make();
     const auto before = testing_support::ReadBytes(file);
     errors.clear();
-    StoreTableStore waiting(file, folder.Path(), {}, [this](const std::string& e) { errors.push_back(e); },
+    SqliteTableStore waiting(file, folder.Path(), {}, [this](const std::string& e) { errors.push_back(e); },
                             ShortWait);
 
     waiting.RecordHighScores(GameMode::Regular, {{"Ann", 400}});
@@ -197,7 +197,7 @@ TEST_F(StoreTableStoreTest, AGameThatCannotBeEnteredIsReportedWithTheReason) {
 
 // A store that a newer version may no longer let this one write: the player is told once per start,
 // everything reads, each game that is not saved is reported, and the file is never changed.
-TEST_F(StoreTableStoreTest, ANewerStoreIsToldOfOnceReadAndNeverWritten) {
+TEST_F(SqliteTableStoreTest, ANewerStoreIsToldOfOnceReadAndNeverWritten) {
   WriteOption(store::Sound, "1");
   WriteOption(store::TriplePause, "1");
   RawDatabase(file).Execute("PRAGMA user_version = 2; UPDATE format SET oldest_writer = 2");
@@ -219,7 +219,7 @@ TEST_F(StoreTableStoreTest, ANewerStoreIsToldOfOnceReadAndNeverWritten) {
   EXPECT_EQ(testing_support::ReadBytes(file), before);
 }
 
-TEST_F(StoreTableStoreTest, RecordsIntoTheTableOfTheMode) {
+TEST_F(SqliteTableStoreTest, RecordsIntoTheTableOfTheMode) {
   tableStore.RecordHighScores(GameMode::Triple, {{"Ann", 400}});
 
   EXPECT_THAT(errors, IsEmpty());

@@ -35,7 +35,7 @@ struct ProgramSeams {
   // when the working folder lacks them. None when empty.
   std::filesystem::path DataFolder;
   kubaro::RandomSource* Random = nullptr;             // the clock-seeded generator when null
-  std::chrono::microseconds PacingUnit{200};          // one busy-wait turn of the roll animation
+  std::chrono::microseconds PacingUnit{200};          // one turn of a roll step's pause (35..114 turns)
   std::function<void(const std::string&)> PlaySound;  // the wave player when empty
   kubaro::DocumentOpener* Documents = nullptr;        // the desktop's opener when null
   kubaro::UrlOpener* Urls = nullptr;                  // the desktop's browser when null

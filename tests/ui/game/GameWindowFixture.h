@@ -35,7 +35,7 @@ namespace kubaro::testing_ui {
 using Faces = std::array<int, 5>;
 using Held = std::array<bool, 5>;
 
-// Dice whose faces the test chooses. The busy-wait draws always take the shortest wait.
+// Dice whose faces the test chooses. The draws of the steps' pauses always take the shortest.
 class ScriptedRandom : public RandomSource {
  public:
   void Reseed() override {}

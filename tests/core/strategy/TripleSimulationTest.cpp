@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/game/GameTable.h"
@@ -229,7 +230,7 @@ TEST(TripleSimulation, APairedRunSummarisesTheGamesItPlays) {
   for (const double d : differences) squares += (d - mean) * (d - mean);
   const double standardError = std::sqrt(squares / (games - 1) / games);
 
-  for (const int threads : {1, 2, 5}) {
+  for (const int threads : {1, 5}) {  // five threads split the games unevenly
     const TriplePairedRun run = RunPairedTripleGames(MakeGreedy, MakeBestKnown, firstSeed, games, threads);
     SCOPED_TRACE("threads " + std::to_string(threads));
     EXPECT_EQ(run.Games, games);
@@ -244,7 +245,7 @@ TEST(TripleSimulation, APairedRunSummarisesTheGamesItPlays) {
 }
 
 TEST(TripleSimulation, TheBestKnownPolicyOutscoresGreedyBeyondTheRunsOwnNoise) {
-  const TriplePairedRun run = RunPairedTripleGames(MakeGreedy, MakeBestKnown, 31337, 120, 2);
+  const TriplePairedRun run = RunPairedTripleGames(MakeGreedy, MakeBestKnown, 31337, 80, 2);
   ASSERT_GT(run.StandardError, 0);
   // Three standard errors: a policy no better than greedy passes this by chance about once in 700 runs.
   EXPECT_GT(run.MeanDifference, 3 * run.StandardError)

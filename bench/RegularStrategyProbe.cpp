@@ -130,7 +130,8 @@ void ReportQuestions(const RegularTable& table) {
   std::sort(micros.begin(), micros.end());
   double sum = 0;
   for (double m : micros) sum += m;
-  std::printf("questions: %zu, mean %.1f us, median %.1f us, 99.9th percentile %.1f us, slowest %.1f us (checksum %.3f)\n",
+  std::printf("questions: %zu, mean %.1f us, median %.1f us, 99.9th percentile %.1f us, slowest %.1f us"
+              " (checksum %.3f)\n",
               micros.size(), sum / micros.size(), micros[micros.size() / 2], micros[micros.size() * 999 / 1000],
               micros.back(), checksum);
 }

@@ -6,20 +6,19 @@
 
 #include "DiceMultisets.h"
 #include "RegularTable.h"
+#include "core/game/GameState.h"
 
 // One turn of a Regular player, played best, over the values of the situations that can follow it.
 //
 //   RegularTurn turn(table.Values());
 //   turn.SetSituation({open, upperSum, claimed});
-//   const auto [value, slope] = turn.Play(claimFuture, true);
+//   const auto [value, slope, margin] = turn.Play(claimFuture, true);
 //   turn.KeepValue(1, keep);   // a keep with one roll still to come after it
 //
 // The claim of a five of a kind is worth its amount plus `claimFuture`, the value of the same
 // situation with the claim made; `slope` is the derivative of the turn's value in claimFuture
 // under the choices made, which Newton's method needs to solve for the claimed situation.
 namespace kubaro::strategy {
-
-inline constexpr int RollsPerTurn = 3;
 
 class RegularTurn {
  public:
@@ -41,8 +40,6 @@ class RegularTurn {
   Result Play(double claimFuture, bool trackSlope);
   // After Play: a keep's expected value when `rollsAfter` (0 or 1) rolls are left after rolling it.
   double KeepValue(int rollsAfter, int keep) const { return keeps_[rollsAfter].Value[keep]; }
-  // After Play: the best end of the turn on a roll with no roll left (score or claim).
-  double EndValue(int roll) const { return end_[roll]; }
 
  private:
   struct Track {

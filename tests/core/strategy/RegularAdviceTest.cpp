@@ -31,9 +31,9 @@ struct OrderCase {
 
 void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.Name; }
 
-class ChoiceOrder : public ::testing::TestWithParam<OrderCase> {};
+class StrategyChoiceOrder : public ::testing::TestWithParam<OrderCase> {};
 
-TEST_P(ChoiceOrder, IsTheSameWhateverOrderTheChoicesCameIn) {
+TEST_P(StrategyChoiceOrder, IsTheSameWhateverOrderTheChoicesCameIn) {
   const auto& expected = GetParam().Expected;
   std::vector<RegularChoice> input = expected;
   for (std::size_t turn = 0; turn < 2 * input.size(); ++turn) {
@@ -47,10 +47,11 @@ TEST_P(ChoiceOrder, IsTheSameWhateverOrderTheChoicesCameIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ChoiceOrder,
+    Cases, StrategyChoiceOrder,
     ::testing::Values(
         OrderCase{"HigherValueFirstWhateverTheKind", {Keep({true}, 10.0), Score(Chance, 9.0), Claim(8.0)}},
-        OrderCase{"ScoringBeforeRollingOnATie", {Score(Chance, 10.0), Keep({true, true, true, true, true}, 10.0 + 5e-10)}},
+        OrderCase{"ScoringBeforeRollingOnATie",
+                  {Score(Chance, 10.0), Keep({true, true, true, true, true}, 10.0 + 5e-10)}},
         OrderCase{"LowerCategoryFirstAndTheClaimAfterTheCategories",
                   {Score(Ones, 10.0), Score(Chance, 10.0 + 1e-10), Claim(10.0 - 1e-10)}},
         OrderCase{"MoreDiceKeptFirst", {Keep({true, true}, 7.0), Keep({true}, 7.0 + 9e-10), Keep({}, 7.0)}},
@@ -73,7 +74,7 @@ std::size_t PlaceOf(const std::vector<RegularChoice>& choices, const std::functi
   return static_cast<std::size_t>(std::find_if(choices.begin(), choices.end(), is) - choices.begin());
 }
 
-TEST(RegularChoices, ScoringNowTiesKeepingAllFiveAndComesFirst) {
+TEST(StrategyRegularChoices, ScoringNowTiesKeepingAllFiveAndComesFirst) {
   const RegularTable table = RegularTable::Compute(OpenBit(Chance), 1);
   const auto choices = RankChoices(table, Situation({Chance}, 0, {6, 6, 6, 6, 5}, 1));
   // Keeping the four sixes beats the 29 in hand; keeping all five is the same as scoring 29.
@@ -87,7 +88,7 @@ TEST(RegularChoices, ScoringNowTiesKeepingAllFiveAndComesFirst) {
   EXPECT_DOUBLE_EQ(choices[all].Value, 29.0);
 }
 
-TEST(RegularChoices, KeepsOfOneUselessDieTieAndComeInFaceOrder) {
+TEST(StrategyRegularChoices, KeepsOfOneUselessDieTieAndComeInFaceOrder) {
   const RegularTable table = RegularTable::Compute(OpenBit(Ones), 1);
   const auto choices = RankChoices(table, Situation({Ones}, 0, {6, 2, 5, 3, 4}, 1));
   EXPECT_EQ(choices.front().KeptCount, 0);
@@ -107,7 +108,7 @@ TEST(RegularChoices, KeepsOfOneUselessDieTieAndComeInFaceOrder) {
   EXPECT_EQ(last.Value, 0.0);
 }
 
-TEST(RegularChoices, TheClaimIsWorthItsAmountAndTheSameSituationAgain) {
+TEST(StrategyRegularChoices, TheClaimIsWorthItsAmountAndTheSameSituationAgain) {
   const RegularTable table = RegularTable::Compute(OpenBit(Chance), 1);
   const double again = table.ValueOf({OpenBit(Chance), 0, true});
   for (const bool claimed : {false, true}) {
@@ -128,9 +129,9 @@ struct BadCase {
 
 void PrintTo(const BadCase& c, std::ostream* out) { *out << c.Name; }
 
-class BadSituation : public ::testing::TestWithParam<BadCase> {};
+class StrategyBadSituation : public ::testing::TestWithParam<BadCase> {};
 
-TEST_P(BadSituation, IsRefusedWithItsReason) {
+TEST_P(StrategyBadSituation, IsRefusedWithItsReason) {
   static const RegularTable table = RegularTable::Compute(OpenBit(Sixes) | OpenBit(Chance), 1);
   RegularSituation s = Situation({Sixes, Chance}, 60, {1, 2, 3, 4, 5}, 2);
   ASSERT_FALSE(SituationError(table, s).has_value());
@@ -142,7 +143,7 @@ TEST_P(BadSituation, IsRefusedWithItsReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BadSituation,
+    Cases, StrategyBadSituation,
     ::testing::Values(BadCase{"ThreeRollsLeft", [](auto& s) { s.RollsLeft = 3; }, "rolls left"},
                       BadCase{"NegativeRollsLeft", [](auto& s) { s.RollsLeft = -1; }, "rolls left"},
                       BadCase{"DieShowsZero", [](auto& s) { s.Dice[4] = 0; }, "face"},
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "not worked out"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(RegularTableHolder, WorksTheTableOutOnItsOwnThreadWhenFirstWanted) {
+TEST(StrategyRegularTableHolder, WorksTheTableOutOnItsOwnThreadWhenFirstWanted) {
   const unsigned limit = OpenBit(Sixes) | OpenBit(Chance);
   RegularTableHolder holder(limit, 2);
   EXPECT_FALSE(holder.Ready());

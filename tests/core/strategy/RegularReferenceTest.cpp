@@ -49,7 +49,9 @@ class ReferenceGame {
  public:
   explicit ReferenceGame(int claimsAllowed) : claimsAllowed_(claimsAllowed) {}
 
-  double BetweenTurns(unsigned open, int upper, bool claimed) { return Between({open, upper, claimed, claimsAllowed_}); }
+  double BetweenTurns(unsigned open, int upper, bool claimed) {
+    return Between({open, upper, claimed, claimsAllowed_});
+  }
 
   double AfterRoll(unsigned open, int upper, bool claimed, std::vector<int> dice, int rollsLeft) {
     std::sort(dice.begin(), dice.end());
@@ -155,7 +157,7 @@ double ChanceOfFiveEqual(const std::vector<int>& kept, int rollsAfter, std::unor
   return memo[key] = sum / outcomes;
 }
 
-TEST(RegularReference, FiveEqualDiceEndFewerThanOneTurnInTwenty) {
+TEST(StrategyRegularReference, FiveEqualDiceEndFewerThanOneTurnInTwenty) {
   std::unordered_map<int, double> memo;
   const double chance = ChanceOfFiveEqual({}, 2, memo);
   EXPECT_GT(chance, 0.01);  // five equal dice are within reach, so the claim is played at all
@@ -171,9 +173,9 @@ struct ReferenceCase {
 
 void PrintTo(const ReferenceCase& c, std::ostream* out) { *out << c.Name; }
 
-class RegularAgreesWithReference : public ::testing::TestWithParam<ReferenceCase> {};
+class StrategyRegularAgreesWithReference : public ::testing::TestWithParam<ReferenceCase> {};
 
-TEST_P(RegularAgreesWithReference, BetweenTurnsAndAfterARoll) {
+TEST_P(StrategyRegularAgreesWithReference, BetweenTurnsAndAfterARoll) {
   const ReferenceCase& c = GetParam();
   const RegularTable table = RegularTable::Compute(c.Open, 1);
   ReferenceGame reference(10);
@@ -184,7 +186,9 @@ TEST_P(RegularAgreesWithReference, BetweenTurnsAndAfterARoll) {
   for (const auto& dice : rolls) {
     for (int rollsLeft : {0, 1, 2}) {
       RegularSituation situation;
-      for (int category = Ones; category <= Chance; ++category) situation.Open[category] = (c.Open >> category & 1u) != 0;
+      for (int category = Ones; category <= Chance; ++category) {
+        situation.Open[category] = (c.Open >> category & 1u) != 0;
+      }
       situation.UpperSum = c.Upper;
       situation.FiveOfAKindClaimed = c.Claimed;
       situation.Dice = ToDice(dice);
@@ -199,7 +203,7 @@ TEST_P(RegularAgreesWithReference, BetweenTurnsAndAfterARoll) {
 constexpr unsigned SixesAndChance = OpenBit(Sixes) | OpenBit(Chance);
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RegularAgreesWithReference,
+    Cases, StrategyRegularAgreesWithReference,
     ::testing::Values(ReferenceCase{"ChanceOnly", OpenBit(Chance), 0, false},
                       ReferenceCase{"ChanceOnlyClaimed", OpenBit(Chance), 0, true},
                       ReferenceCase{"SixesOnly", OpenBit(Sixes), 0, false},

@@ -147,7 +147,8 @@ double BestOverChoices(const RegularTable& table, const TurnShapes& shapes, cons
   for (std::size_t roll = 0; roll < rolls.size(); ++roll) {
     const int at = static_cast<int>(roll);
     for (int category = Ones; category <= Chance; ++category) {
-      if ((s.Open & (1u << category)) != 0) end[roll] = std::max(end[roll], scored.Of(category, shapes.Points(category, at)));
+      if ((s.Open & (1u << category)) == 0) continue;
+      end[roll] = std::max(end[roll], scored.Of(category, shapes.Points(category, at)));
     }
     if (shapes.Points(FiveOfAKind, at) != 0) end[roll] = std::max(end[roll], claim);
   }
@@ -183,7 +184,9 @@ Deviation CheckOpenSets(const RegularTable& table, const TurnShapes& shapes, uns
         if (!table.Covers(s)) continue;
         const double off = std::abs(table.ValueOf(s) - BestOverChoices(table, shapes, s));
         ++deviation.Checked;
-        if (off > deviation.Largest || std::isnan(off)) deviation = {std::isnan(off) ? 1e300 : off, s, deviation.Checked};
+        if (std::isnan(off) || off > deviation.Largest) {
+          deviation = {std::isnan(off) ? 1e300 : off, s, deviation.Checked};
+        }
       }
     }
   }
@@ -226,7 +229,7 @@ int PlayOneGame(const RegularTable& table, std::mt19937& random) {
   return total;
 }
 
-TEST(RegularWholeTable, HoldsItsBellmanEquationsAndItsOptimumIsWhatPlayScores) {
+TEST(StrategyRegularWholeTable, HoldsItsBellmanEquationsAndItsOptimumIsWhatPlayScores) {
   RegularTableHolder holder;
   holder.Start();
   const RegularTable& table = holder.Wait();

@@ -33,11 +33,11 @@ TEST(StrategyCommandLine, WithoutASituationOnlyTheTableIsWorkedOut) {
   EXPECT_TRUE(std::all_of(situation->Open.begin(), situation->Open.begin() + Chance + 1, [](bool o) { return o; }));
 }
 
-class BadArguments : public ::testing::TestWithParam<std::vector<std::string>> {};
+class StrategyBadArguments : public ::testing::TestWithParam<std::vector<std::string>> {};
 
-TEST_P(BadArguments, AreRefused) { EXPECT_THROW(ParseStrategyArguments(GetParam()), std::invalid_argument); }
+TEST_P(StrategyBadArguments, AreRefused) { EXPECT_THROW(ParseStrategyArguments(GetParam()), std::invalid_argument); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadArguments,
+INSTANTIATE_TEST_SUITE_P(Cases, StrategyBadArguments,
                          ::testing::Values(std::vector<std::string>{"--bogus"},
                                            std::vector<std::string>{"--dice"},
                                            std::vector<std::string>{"--dice", "1,2,3,4", "--rolls-left", "1"},

@@ -12,6 +12,7 @@ namespace {
 // What each closing category scores on each roll, and which rolls are five equal dice.
 struct RollScores {
   std::array<std::array<int, RollCount>, ClosingCategoryCount> Points{};
+  std::array<std::array<std::uint8_t, RollCount>, UpperCategoryCount> DiceShowing{};  // face of each upper category
   std::array<bool, RollCount> FiveEqual{};
 };
 
@@ -22,6 +23,9 @@ RollScores MakeRollScores() {
     const Dice dice = sets.DiceOfRoll(roll);
     for (int category = Ones; category < ClosingCategoryCount; ++category) {
       scores.Points[category][roll] = ScoreOf(category, dice);
+    }
+    for (int category = Ones; category <= Sixes; ++category) {
+      scores.DiceShowing[category][roll] = static_cast<std::uint8_t>(scores.Points[category][roll] / (category + 1));
     }
     scores.FiveEqual[roll] = ScoreOf(FiveOfAKind, dice) != 0;
   }
@@ -50,7 +54,7 @@ void RegularTurn::SetSituation(const BetweenTurns& situation) {
 
 // An upper category's points are its face times the dice showing it: six outcomes to look up.
 void RegularTurn::SetUpperScores(int category) {
-  const auto& scores = Scores();
+  const auto& showing = Scores().DiceShowing[category];
   const int upper = situation_.UpperSum;
   const unsigned after = situation_.Open & ~OpenBit(category);
   std::array<double, DiceInRoll + 1> byCount{};
@@ -61,9 +65,8 @@ void RegularTurn::SetUpperScores(int category) {
     byCount[count] = gained + bonus + table_[RegularTable::IndexOf(after, situation_.Claimed, upperAfter)];
   }
   for (int roll = 0; roll < RollCount; ++roll) {
-    const int count = scores.Points[category][roll] / (category + 1);
-    score_[category][roll] = byCount[count];
-    bestScore_[roll] = std::max(bestScore_[roll], byCount[count]);
+    score_[category][roll] = byCount[showing[roll]];
+    bestScore_[roll] = std::max(bestScore_[roll], byCount[showing[roll]]);
   }
 }
 

@@ -47,9 +47,11 @@ class RegularTurn {
     std::array<double, MultisetCount> Slope;
   };
   // Narrows the margin to where two choices, of values a and b and slopes sa and sb, would swap.
+  // Slopes differ by at most 1, so values farther apart than the margin cannot narrow it.
   void Watch(double a, double sa, double b, double sb) {
-    const double slopes = std::abs(sa - sb);
     const double values = std::abs(a - b);
+    if (values >= margin_) return;
+    const double slopes = std::abs(sa - sb);
     if (values < margin_ * slopes) margin_ = values / slopes;
   }
   void SetUpperScores(int category);

@@ -4,14 +4,16 @@
 //
 //   kubaro_regular_strategy_probe [GAMES] [THREADS]
 //
-// Works out the whole Regular table on THREADS threads (default 2) and prints its wall time, its
-// bytes and the process's peak resident set before and after. Then plays GAMES one-player games
-// (default 200,000, on THREADS threads, each with its own seeded std::mt19937) by the first of the
-// ranked choices, scoring with the scoring module, and prints their mean, standard error and
-// distance from the optimum in standard errors. The situations met in the first 500 games are
-// then asked again, each timed on its own: the mean, the median, the 99.9th percentile and the slowest.
+// Works out the whole Regular table on THREADS threads (default 2) and prints its wall and CPU
+// time, its bytes and the process's peak resident set before and after. Then plays 500 games by the
+// first of the ranked choices and asks every situation met there again, each question timed on its
+// own with the thread's CPU clock: the mean, the median, the 99.9th percentile and the slowest.
+// Last it plays GAMES one-player games (default 200,000, on THREADS threads, each with its own
+// seeded std::mt19937), scoring with the scoring module, and prints their mean, standard error and
+// distance from the optimum in standard errors.
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +33,18 @@ namespace {
 using namespace kubaro;
 using namespace kubaro::strategy;
 using Clock = std::chrono::steady_clock;
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+double ThreadCpuMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 long PeakRssKiB() {
   rusage usage{};
@@ -123,15 +137,15 @@ void ReportQuestions(const RegularTable& table) {
   std::vector<double> micros;
   double checksum = 0;
   for (const auto& situation : seen) {
-    const auto start = Clock::now();
+    const double start = ThreadCpuMicroseconds();
     checksum += RankChoices(table, situation).front().Value;
-    micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    micros.push_back(ThreadCpuMicroseconds() - start);
   }
   std::sort(micros.begin(), micros.end());
   double sum = 0;
   for (double m : micros) sum += m;
-  std::printf("questions: %zu, mean %.1f us, median %.1f us, 99.9th percentile %.1f us, slowest %.1f us"
-              " (checksum %.3f)\n",
+  std::printf("questions (thread CPU time): %zu, mean %.1f us, median %.1f us, 99.9th percentile %.1f us,"
+              " slowest %.1f us (checksum %.3f)\n",
               micros.size(), sum / micros.size(), micros[micros.size() / 2], micros[micros.size() * 999 / 1000],
               micros.back(), checksum);
 }
@@ -146,11 +160,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const long rssBefore = PeakRssKiB();
+  const double cpuBefore = ProcessCpuSeconds();
   const auto start = Clock::now();
   const RegularTable table = RegularTable::Compute(AllOpen, threads);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  std::printf("table: %.2f s on %d threads, %.2f MiB of values, peak RSS %ld KiB before and %ld KiB after\n",
-              seconds, threads, table.MemoryBytes() / 1048576.0, rssBefore, PeakRssKiB());
+  std::printf("table: %.2f s on %d threads (%.2f s CPU), %.2f MiB of values, peak RSS %ld KiB before"
+              " and %ld KiB after\n",
+              seconds, threads, ProcessCpuSeconds() - cpuBefore, table.MemoryBytes() / 1048576.0, rssBefore,
+              PeakRssKiB());
   std::printf("optimum: %.4f points\n", table.Optimum());
   ReportQuestions(table);
   ReportGames(table, games, threads);

@@ -21,7 +21,7 @@ constexpr int UpperSets = 1 << UpperCategoryCount;
 constexpr unsigned UpperBits = UpperSets - 1;
 constexpr int MaxUpperSum = 5 * (1 + 2 + 3 + 4 + 5 + 6);
 constexpr int NewtonStepsAtMost = 64;
-// Newton's step below this share of the value: the policy no longer changes, the next value is exact.
+// A Newton step below this share of the value is rounding: the value is as exact as a double holds it.
 constexpr double NewtonSettled = 1e-13;
 
 using UpperSums = std::bitset<MaxUpperSum + 1>;

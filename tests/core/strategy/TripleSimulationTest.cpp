@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -22,7 +21,7 @@ namespace kubaro {
 namespace {
 
 using testing_support::FakeStore;
-using testing_support::RecordingView;
+using testing_support::RecordingEffects;
 
 class SeededTableRandom : public RandomSource {
  public:
@@ -64,13 +63,13 @@ struct TableGame {
 // Plays a one-player Triple game on the real game table, clicking what the policy chooses, and
 // checks each click does what the policy meant: a roll rolls, a scoring fills the category's cell.
 TableGame PlayOnTable(TriplePolicy& policy, std::uint64_t seed) {
-  RecordingView view;
+  RecordingEffects effects;
   FakeStore store;
   SeededTableRandom random(seed);
-  GameTable table(view, store, random, std::chrono::microseconds{0});
+  GameTable table(effects, store, random);
   table.FormCreate();
   table.FormActivate();
-  view.setup = {1, GameMode::Triple, {"Ann", "", "", ""}, DialogResult::Ok};
+  effects.setup = {1, GameMode::Triple, {"Ann", "", "", ""}, DialogResult::Ok};
   table.NewGameClick();
   table.AcceptSetup();
   table.FormActivate();

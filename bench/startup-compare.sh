@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of two builds against each other, interleaved in one session so that both meet the same
-# machine: each round runs the main window and the empty window of the old build, then of the new
-# one. Prints each build's medians and ratios to its own empty window, and callgrind's instruction
-# count to the first frame of each main window (the same on a busy machine).
+# machine: each round runs the main window and the empty window of one build, then of the other,
+# the first build alternating. Prints each build's medians and ratios to its own empty window, and
+# callgrind's instruction count to the first frame of each main window (the same on a busy machine).
 # Usage: bench/startup-compare.sh OLD_BUILD_DIR NEW_BUILD_DIR [RUNS]      (RUNS default: 21)
 set -euo pipefail
 old=$(cd "$1" && pwd)
@@ -45,16 +45,23 @@ for name in old new; do
   "$build/bench/kubaro_startup_probe" empty "${size[$name]}" >/dev/null
 done
 
-for _ in $(seq 1 "$runs"); do
-  for name in old new; do
+# Which build goes first alternates from round to round, so neither always starts on a machine
+# the other has just warmed.
+for round in $(seq 1 "$runs"); do
+  order="old new"
+  [ $((round % 2)) = 0 ] && order="new old"
+  for name in $order; do
     measure "$name" "${!name}" main "$scratch/$name"
     measure "$name" "${!name}" empty "${size[$name]}"
   done
 done
 
+# The probe's own process: a child it forks reports its own count too.
 instructions() {
-  valgrind --tool=callgrind --callgrind-out-file="$scratch/callgrind.out" "$@" >/dev/null 2>"$scratch/valgrind.txt"
-  sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' "$scratch/valgrind.txt"
+  valgrind --tool=callgrind --callgrind-out-file="$scratch/callgrind.%p" "$@" >/dev/null 2>"$scratch/valgrind.txt"
+  local pid
+  pid=$(sed -n 's/^==\([0-9]*\)== Command:.*/\1/p' "$scratch/valgrind.txt" | head -1)
+  sed -n "s/^==$pid== Collected : *\([0-9]*\).*/\1/p" "$scratch/valgrind.txt"
 }
 
 echo "runs: $runs each, interleaved, $(uptime | sed 's/.*load/load/')"

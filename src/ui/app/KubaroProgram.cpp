@@ -5,7 +5,6 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include "ui/common/ErrorBox.h"
 #include "ui/common/KubaroVersion.h"
@@ -80,6 +79,9 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
   // The version record is not needed for the first frame; writing it opens the store once more.
   QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(),
                    [file = seams_.StoreFile] { RecordVersion(file); });
+  // Asked over the window as it stands on the screen, once the window manager has placed it.
+  QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(), [this] { OfferSavedGame(); },
+                   Qt::QueuedConnection);
   keeper_ = std::make_unique<kubaro::SavedGameKeeper>(form_->Table(), savedGames_);
   form_->AddTableListener(*keeper_);
   playerGet_ = std::make_unique<TPlayerGet>(earlierNames_, *form_);
@@ -175,7 +177,6 @@ void KubaroProgram::Present(std::unique_ptr<QWidget> window, FormActivation::Han
 void KubaroProgram::Show() {
   form_->show();
   form_->activateWindow();  // without a window manager nothing else would make it the active window
-  QTimer::singleShot(0, form_.get(), [this] { OfferSavedGame(); });
 }
 
 // Looked for without the write lock first, so that a start without a saved game writes nothing.

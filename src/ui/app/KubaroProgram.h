@@ -58,7 +58,7 @@ class KubaroProgram {
   // Writes this build's version as "AppVersion" of the store root when the stored text differs.
   static void RecordVersion(const std::filesystem::path& storeFile);
 
-  // Shows the main window; then, from the event loop, offers a game left unfinished.
+  // Shows the main window; after its first frame, a game left unfinished is offered.
   void Show();
   TKubaroForm& MainForm() { return *form_; }
   TPlayerGet& PlayerGet() { return *playerGet_; }

@@ -8,7 +8,7 @@ SavedGameKeeper::SavedGameKeeper(const GameTable& table, const SavedGameStore& s
 // A new game or a replay throws the game before it away.
 void SavedGameKeeper::GameStarted(GameMode, const std::vector<std::string>&) {
   scored_ = false;
-  if (store_.Claim()) store_.Remove();
+  store_.Remove();
 }
 
 // The table is still changing while it tells of a scoring: the game is saved when the next turn begins.
@@ -25,12 +25,10 @@ void SavedGameKeeper::MoveUndone(int, int) { Save(); }
 
 void SavedGameKeeper::GameOver(const std::vector<PlayerResult>&) {
   scored_ = false;
-  if (store_.Claim()) store_.RemoveAll();
+  store_.RemoveAll();
 }
 
 // A store that cannot be written keeps the last save; the game goes on regardless.
-void SavedGameKeeper::Save() {
-  if (store_.Claim()) store_.Save(table_.Saved());
-}
+void SavedGameKeeper::Save() { store_.Save(table_.Saved()); }
 
 }  // namespace kubaro

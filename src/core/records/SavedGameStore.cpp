@@ -85,7 +85,8 @@ bool SavedGameStore::Update(Change&& change) const {
 
 bool SavedGameStore::Save(const SavedGame& game) const {
   const std::string text = WriteSavedGame(game);
-  return Update([&text](sqlite3* db) {
+  return Update([this, &text](sqlite3* db) {
+    if (!TakeClaim(db)) return false;
     SqliteStatement put(db, "INSERT OR REPLACE INTO saved_games (slot, game) VALUES (?1, ?2)");
     put.Bind(1, Current).Bind(2, text).Run();
     return true;
@@ -110,7 +111,8 @@ FoundGame SavedGameStore::Load() const {
 }
 
 void SavedGameStore::PutAside() const {
-  Update([](sqlite3* db) {
+  Update([this](sqlite3* db) {
+    if (!TakeClaim(db)) return false;
     SqliteStatement move(db, "UPDATE OR REPLACE saved_games SET slot = ?1 WHERE slot = ?2");
     move.Bind(1, Aside).Bind(2, Current).Run();
     return true;
@@ -118,14 +120,16 @@ void SavedGameStore::PutAside() const {
 }
 
 void SavedGameStore::Remove() const {
-  Update([](sqlite3* db) {
+  Update([this](sqlite3* db) {
+    if (!TakeClaim(db)) return false;
     DeleteSlot(db, Current);
     return true;
   });
 }
 
 void SavedGameStore::RemoveAll() const {
-  Update([](sqlite3* db) {
+  Update([this](sqlite3* db) {
+    if (!TakeClaim(db)) return false;
     DeleteSlot(db, Current);
     DeleteSlot(db, Aside);
     return true;
@@ -133,14 +137,16 @@ void SavedGameStore::RemoveAll() const {
 }
 
 bool SavedGameStore::Claim() const {
-  return Update([this](sqlite3* db) {
-    const auto holder = ClaimHolder(db);
-    if (holder == self_) return true;
-    if (holder && running_(*holder)) return false;
-    SqliteStatement take(db, "INSERT OR REPLACE INTO game_claim (id, process, started) VALUES (1, ?1, ?2)");
-    take.Bind(1, self_.Process).Bind(2, self_.Started).Run();
-    return true;
-  });
+  return Update([this](sqlite3* db) { return TakeClaim(db); });
+}
+
+bool SavedGameStore::TakeClaim(sqlite3* db) const {
+  const auto holder = ClaimHolder(db);
+  if (holder == self_) return true;
+  if (holder && running_(*holder)) return false;
+  SqliteStatement take(db, "INSERT OR REPLACE INTO game_claim (id, process, started) VALUES (1, ?1, ?2)");
+  take.Bind(1, self_.Process).Bind(2, self_.Started).Run();
+  return true;
 }
 
 void SavedGameStore::Release() const {

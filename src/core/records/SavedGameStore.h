@@ -16,7 +16,10 @@
 //
 //   SavedGameStore saved(storeFile);
 //   if (saved.Claim()) { FoundGame found = saved.Load(); ... }
-//   saved.Save(table.Saved());
+//   saved.Save(table.Saved());      // takes the claim in the same transaction, or changes nothing
+//
+// Every change below takes the claim first, in its own immediate transaction, and is left undone
+// while another copy of the game that still runs holds it.
 namespace kubaro {
 
 // A running copy of the game: its process and when that process started, so that a process of
@@ -45,7 +48,7 @@ class SavedGameStore {
                           std::function<bool(const Claimant&)> running = StillRunning,
                           std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout);
 
-  // One immediate transaction; false when the store cannot be written.
+  // One immediate transaction; false when the store cannot be written or another copy holds the claim.
   bool Save(const SavedGame& game) const;
   // Reads without the write lock. A damaged, edited or newer game comes back as its fault.
   FoundGame Load() const;
@@ -64,6 +67,7 @@ class SavedGameStore {
  private:
   template <typename Change>
   bool Update(Change&& change) const;
+  bool TakeClaim(sqlite3* db) const;
 
   std::filesystem::path storeFile_;
   Claimant self_;

@@ -128,6 +128,11 @@ TEST_F(SavedGameStoreTest, TheClaimGoesToOneRunningCopyAtATime) {
   EXPECT_TRUE(first.Claim());
   EXPECT_TRUE(first.Claim());  // holding it is keeping it
   EXPECT_FALSE(second.Claim());
+  EXPECT_FALSE(second.Save(OneScoring())) << "only the holder saves";
+  ASSERT_TRUE(first.Save(OneScoring()));
+  second.Remove();
+  second.RemoveAll();
+  EXPECT_TRUE(first.Load().Game.has_value()) << "only the holder removes";
   second.Release();  // not the holder: changes nothing
   EXPECT_FALSE(second.Claim());
   running.erase("first");  // it crashed: its claim is stale

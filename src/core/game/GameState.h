@@ -24,6 +24,7 @@ struct UndoRecord {
   std::int16_t Column = 0;  // CurrentColumn after the scoring
   std::int16_t RollCount = 0;
   bool RollEnabled = false;
+  bool operator==(const UndoRecord&) const = default;
 };
 
 template <typename T, int N>

@@ -2,6 +2,7 @@
 #include "GameTable.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "ScoreArithmetic.h"
@@ -426,6 +427,7 @@ void GameTable::RecalcColumnTotals() {
 
 void GameTable::ShowTripleSheet() {
   const int player = state_.CurrentPlayer;
+  sheetShown_ = player;
   for (int column = 1; column <= TripleColumns; ++column) {
     for (int row = 1; row <= SheetRowCount; ++row) {
       const int entry = state_.ScoreSheet[player][column][row];
@@ -514,6 +516,129 @@ void GameTable::WithdrawUnearnedBonus(int player, int column) {
   state_.ScoreSheet[player][column][BonusSheetRow] = 0;
   state_.BonusAwarded[player][column] = false;
   if (state_.Mode == GameMode::Regular) view_.Grid[player - 1][BonusSheetRow - 1].clear();
+}
+
+// ---------------------------------------------------------------- saving and resuming
+
+SavedGame GameTable::Saved() const {
+  SavedGame game;
+  game.Mode = state_.Mode;
+  for (int player = 1; player <= state_.PlayerCount; ++player) {
+    game.Players.push_back({state_.PlayerNames[player], PlayerKind::Person});
+  }
+  game.CurrentPlayer = state_.CurrentPlayer;
+  game.CurrentColumn = state_.CurrentColumn;
+  game.RollCount = state_.RollCount;
+  game.Faces = state_.CurrentDice();
+  game.Sheet = state_.ScoreSheet;
+  game.ColumnTotal = state_.ColumnTotal;
+  game.CategoryOpen = state_.CategoryOpen;
+  game.BonusAwarded = state_.BonusAwarded;
+  game.FiveOfAKindTotal = state_.KubaroTotal;
+  game.GrandTotal = state_.TripleGrandTotal;
+  game.Undo = state_.UndoRecord;
+  game.UndoEnabled = view_.UndoEnabled;
+  game.SheetShown = static_cast<std::int16_t>(state_.Mode == GameMode::Triple ? sheetShown_ : 1);
+  game.TotalShown = ToScore(std::atoi(view_.KubrTotalCaption.c_str()));
+  // Seats beyond the players keep what an earlier, larger game left; the saved game has none.
+  for (int player = state_.PlayerCount + 1; player <= MaxPlayers; ++player) {
+    game.Sheet[player] = {};
+    game.ColumnTotal[player] = {};
+    game.CategoryOpen[player].fill(true);
+    game.BonusAwarded[player] = {};
+    game.FiveOfAKindTotal[player] = 0;
+    game.GrandTotal[player] = 0;
+  }
+  return game;
+}
+
+void GameTable::Resume(const SavedGame& game) {
+  RestoreState(game);
+  RestoreView(game);
+  gameOver_ = false;
+  std::vector<std::string> players;
+  for (const SavedPlayer& player : game.Players) players.push_back(player.Name);
+  Tell([&](TableListener& listener) { listener.GameRestored(game.Mode, players); });
+  Tell([this](TableListener& listener) { listener.TurnBegan(state_.CurrentPlayer); });
+}
+
+void GameTable::RestoreState(const SavedGame& game) {
+  state_.Mode = game.Mode;
+  state_.PlayerCount = static_cast<std::int16_t>(game.Players.size());
+  state_.PlayerNames = {};
+  for (int player = 1; player <= state_.PlayerCount; ++player) state_.PlayerNames[player] = game.Players[player - 1].Name;
+  state_.CurrentPlayer = game.CurrentPlayer;
+  state_.CurrentColumn = game.CurrentColumn;
+  state_.RollCount = game.RollCount;
+  state_.DiceCount = DiceTotal;
+  for (int die = 1; die <= DiceTotal; ++die) state_.DiceValues[die] = game.Faces[die - 1];
+  state_.HeldDice.fill(false);
+  SetDiceClickable(false);
+  state_.ScoreSheet = game.Sheet;
+  state_.ColumnTotal = game.ColumnTotal;
+  state_.CategoryOpen = game.CategoryOpen;
+  state_.BonusAwarded = game.BonusAwarded;
+  state_.KubaroTotal = game.FiveOfAKindTotal;
+  state_.TripleGrandTotal = game.GrandTotal;
+  state_.UndoRecord = game.Undo;
+  state_.StartPending = false;
+  state_.CategoryScore = ComputeCategoryScores(state_.CurrentDice());
+}
+
+void GameTable::RestoreView(const SavedGame& game) {
+  const bool triple = game.Mode == GameMode::Triple;
+  const int player = game.CurrentPlayer;
+  view_.KubrPicVisible = triple;
+  view_.TotalLabelVisible = triple;
+  view_.KubrTotalVisible = triple;
+  for (auto& column : view_.Grid) column.fill(std::string());
+  if (triple) {
+    state_.CurrentPlayer = game.SheetShown;
+    RedrawTripleSheet();
+    state_.CurrentPlayer = game.CurrentPlayer;
+  } else {
+    RestoreRegularGrid(game);
+  }
+  for (int die = 1; die <= DiceTotal; ++die) view_.DieFace[die] = game.Faces[die - 1];
+  HideKeepMarks();
+  ShowRollLamps(state_.RollCount);
+  ShowPlayerMarker(player);
+  ShowOpenCategories(player);
+  SetUndoEnabled(game.UndoEnabled);
+  RestoreHints();
+  view_.RollEnabled = state_.RollCount < RollsPerTurn;
+  view_.ReplayEnabled = true;
+  view_.WindowEnabled = true;
+  view_.PlayerUpCaption = state_.PlayerNames[player];
+  view_.RollHint = "Click here to roll";
+  view_.KubrTotalCaption = ScoreText(game.TotalShown);
+  ShowBonusHint();
+}
+
+// Each player's column shows what they scored; the total shows once they have scored anything,
+// or when an undo just took their only scoring back (the player up with rolls used).
+void GameTable::RestoreRegularGrid(const SavedGame& game) {
+  for (int player = 1; player <= state_.PlayerCount; ++player) {
+    auto& column = view_.Grid[player - 1];
+    bool scored = state_.KubaroTotal[player] != 0;
+    for (int category = Ones; category <= Chance; ++category) {
+      if (state_.CategoryOpen[player][category]) continue;
+      column[GridRowOf(category)] = ScoreText(state_.ScoreSheet[player][1][SheetRowOf(category)]);
+      scored = true;
+    }
+    if (state_.BonusAwarded[player][1]) column[BonusSheetRow - 1] = ScoreText(state_.ScoreSheet[player][1][BonusSheetRow]);
+    if (state_.KubaroTotal[player] != 0) column[GridRowOf(FiveOfAKind)] = ScoreText(state_.KubaroTotal[player]);
+    if (scored || (player == game.CurrentPlayer && game.RollCount > 0)) ShowRegularTotal(player);
+  }
+}
+
+// The tool-tips of the last roll, as a roll leaves them; blue titles only while its dice may still score.
+void GameTable::RestoreHints() {
+  for (int category = Ones; category <= Chance; ++category) view_.Categories[category].Hint = "Roll the dice!";
+  if (state_.HintsOn) ShowScoreHints(state_.CategoryScore, DiceSum(state_.CurrentDice()), view_.Categories);
+  // A scoring turns the titles black; a Regular claim (three fresh rolls, no Undo) leaves them.
+  const bool afterClaim = state_.Mode == GameMode::Regular && !view_.UndoEnabled;
+  if (state_.RollCount == 0 && !afterClaim) SetScoredButtonsBlack();
 }
 
 // ---------------------------------------------------------------- view helpers

@@ -8,6 +8,7 @@
 #include "GameState.h"
 #include "MainViewState.h"
 #include "RollStep.h"
+#include "SavedGame.h"
 #include "TableListener.h"
 #include "TableSeams.h"
 #include "TableSituation.h"
@@ -28,6 +29,14 @@ class GameTable {
   const GameState& State() const { return state_; }
   const MainViewState& View() const { return view_; }
   bool IsGameOver() const { return gameOver_; }
+  // A game has started and is not over yet.
+  bool GameInProgress() const { return state_.CurrentPlayer >= 1 && !gameOver_; }
+  // The game in progress as it stands: meant for the moment after a scoring or an undo.
+  SavedGame Saved() const;
+  // Sets the state and the view exactly as they were when the game was saved: the player up,
+  // the dice, the grid, the totals, the hints and Undo. The game must be one SavedGameFault
+  // passes; the listeners hear GameRestored and the turn of the player up.
+  void Resume(const SavedGame& game);
   // The player up and every move open to them now.
   TableSituation Situation() const { return DescribeSituation(state_, view_, gameOver_); }
   // The tumble of the last roll, once: empty when no roll happened since the last call.
@@ -106,6 +115,12 @@ class GameTable {
   void RestartTurn();
   void WithdrawUnearnedBonus(int player, int column);
 
+  // Putting a saved game back.
+  void RestoreState(const SavedGame& game);
+  void RestoreView(const SavedGame& game);
+  void RestoreRegularGrid(const SavedGame& game);
+  void RestoreHints();
+
   // What the window shows.
   void RedrawTripleSheet();
   void ShowGrandTotal();
@@ -132,6 +147,7 @@ class GameTable {
   GameState state_;
   MainViewState view_;
   bool gameOver_ = false;
+  int sheetShown_ = 1;  // Triple: whose sheet the grid shows
 };
 
 }  // namespace kubaro

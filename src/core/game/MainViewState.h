@@ -14,6 +14,7 @@ struct CategoryButtonView {
   bool Visible = true;
   std::string Hint;
   bool Blue = false;  // title colour: blue when the category would score, else black
+  bool operator==(const CategoryButtonView&) const = default;
 };
 
 struct MainViewState {
@@ -34,6 +35,7 @@ struct MainViewState {
   std::string PlayerUpCaption;
   std::string RollHint = "Start a New Game First";
   std::string BonusHint;
+  bool operator==(const MainViewState&) const = default;
 };
 
 }  // namespace kubaro

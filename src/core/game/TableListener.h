@@ -22,6 +22,8 @@ class TableListener {
   virtual ~TableListener() = default;
   // A new game or a replay: the mode and the players' names in seat order.
   virtual void GameStarted(GameMode /*mode*/, const std::vector<std::string>& /*players*/) {}
+  // A saved game was put back on the table, in the middle; TurnBegan follows for the player up.
+  virtual void GameRestored(GameMode /*mode*/, const std::vector<std::string>& /*players*/) {}
   // The player (1..4) is up with three fresh rolls: after a game start, a scoring, a Regular claim.
   virtual void TurnBegan(int /*player*/) {}
   // A roll begins; `kept` says which dice (1..5) stay as they are.

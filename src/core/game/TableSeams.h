@@ -30,12 +30,14 @@ struct OptionValues {
   bool Sound = false;
   bool ToolTip = false;
   bool TriplePause = false;
+  bool AskBeforeEnding = false;  // Replay, New Game's OK and Exit ask first while a game is in progress
 };
 
 // One player's result, handed to the top-ten table of the game's mode.
 struct PlayerResult {
   std::string Name;
   std::int16_t Score = 0;
+  bool operator==(const PlayerResult&) const = default;
 };
 
 class TableEffects {

@@ -27,10 +27,12 @@ constexpr std::array<TextOption, 3> TextOptions{{
     {store::GameOverSound, &OptionValues::GameOverSound},
 }};
 
-constexpr std::array<FlagOption, 3> FlagOptions{{
+// A value that is not there (a store of an earlier version) reads as off.
+constexpr std::array<FlagOption, 4> FlagOptions{{
     {store::Sound, &OptionValues::Sound},
     {store::ToolTip, &OptionValues::ToolTip},
     {store::TriplePause, &OptionValues::TriplePause},
+    {store::AskBeforeEnding, &OptionValues::AskBeforeEnding},
 }};
 
 }  // namespace

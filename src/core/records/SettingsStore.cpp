@@ -29,7 +29,14 @@ constexpr const char* CreateTables =
     "                                 data,"
     "                                 PRIMARY KEY (key, name));"
     "CREATE TABLE IF NOT EXISTS format (id INTEGER PRIMARY KEY CHECK (id = 1),"
-    "                                   oldest_writer INTEGER NOT NULL);";
+    "                                   oldest_writer INTEGER NOT NULL);"
+    // Layout 2: the game in progress ('current') and one that could not be read ('aside'), and
+    // the copy of the game that may offer and save it.
+    "CREATE TABLE IF NOT EXISTS saved_games (slot TEXT PRIMARY KEY CHECK (slot IN ('current', 'aside')),"
+    "                                        game NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS game_claim (id INTEGER PRIMARY KEY CHECK (id = 1),"
+    "                                       process TEXT NOT NULL,"
+    "                                       started TEXT NOT NULL);";
 
 // A write transaction taken at once, so that a second copy of the game waits for it instead of
 // failing half-way; rolled back unless committed.
@@ -233,10 +240,12 @@ bool SettingsStore::HasTable(std::string_view table) {
   return find.Bind(1, table).Step();
 }
 
+// Runs inside the opening's immediate transaction, so the version read here is the one it raises:
+// a store of an older layout gains the new tables and keeps every key and value.
 void SettingsStore::PrepareSchema() {
   ExecuteSql(db_, CreateTables);
   SqliteStatement version(db_, "PRAGMA user_version");
-  if (version.Step() && version.ColumnInt(0) == 0) {
+  if (version.Step() && version.ColumnInt(0) < SchemaVersion) {
     ExecuteSql(db_, ("PRAGMA user_version = " + std::to_string(SchemaVersion)).c_str());
   }
   ExecuteSql(db_, ("INSERT OR IGNORE INTO format (id, oldest_writer) VALUES (1, " +

@@ -37,10 +37,11 @@ class SettingsStore {
  public:
   // How long a key waits for another copy of the game that holds the file before giving up.
   static constexpr std::chrono::milliseconds DefaultBusyTimeout{5000};
-  // The layout version kept in PRAGMA user_version, for later migrations.
-  static constexpr int SchemaVersion = 1;
+  // The layout version kept in PRAGMA user_version, for later migrations: 2 added the tables of
+  // the game in progress.
+  static constexpr int SchemaVersion = 2;
   // The oldest layout version whose program may write a store of this layout (see
-  // SettingsStore.cpp): every version so far reads and writes the same two tables.
+  // SettingsStore.cpp): layout 2 only added tables, so layout 1 still reads and writes its two.
   static constexpr int OldestWriterVersion = 1;
 
   explicit SettingsStore(std::filesystem::path file,
@@ -70,6 +71,10 @@ class SettingsStore {
   // Without Commit, Close rolls the changes back.
   void BeginUpdate();
   void Commit();
+
+  // The open connection, for the services that keep tables of their own (the game in progress);
+  // null while no key is open or when a reader found no file.
+  sqlite3* Connection() const { return db_; }
 
  private:
   bool TryOpen(std::string_view keyPath, StoreAccess access);

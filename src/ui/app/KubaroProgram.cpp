@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 
 #include "ui/common/ErrorBox.h"
 #include "ui/common/KubaroVersion.h"
@@ -18,6 +19,49 @@ namespace {
 
 constexpr const char* ReadMeFileName = "Readme.doc";
 
+QString ModeName(kubaro::GameMode mode) {
+  return mode == kubaro::GameMode::Triple ? QStringLiteral("Triple Kubaro!") : QStringLiteral("Regular Kubaro!");
+}
+
+// "Ann 42, Bob 17"
+QString ScoresSoFar(const kubaro::SavedGame& game) {
+  QStringList scores;
+  for (const kubaro::PlayerResult& player : kubaro::Standings(game)) {
+    scores << QStringLiteral("%1 %2").arg(QString::fromStdString(player.Name)).arg(player.Score);
+  }
+  return scores.join(QStringLiteral(", "));
+}
+
+QString OfferText(const kubaro::SavedGame& game) {
+  const QString up = QString::fromStdString(game.Players[static_cast<std::size_t>(game.CurrentPlayer - 1)].Name);
+  return QStringLiteral("A game was left unfinished:\n%1 with %2, and %3 up next.\n\nGo on with it?")
+      .arg(ModeName(game.Mode), ScoresSoFar(game), up);
+}
+
+QString EndingQuestion(GameEnding ending) {
+  switch (ending) {
+    case GameEnding::Replay:
+      return QStringLiteral("Start this game over?");
+    case GameEnding::NewGame:
+      return QStringLiteral("Leave this game for a new one?");
+    case GameEnding::Exit:
+      break;
+  }
+  return QStringLiteral("Quit in the middle of the game?");
+}
+
+QString EndingAnswer(GameEnding ending) {
+  switch (ending) {
+    case GameEnding::Replay:
+      return QStringLiteral("Start over");
+    case GameEnding::NewGame:
+      return QStringLiteral("New game");
+    case GameEnding::Exit:
+      break;
+  }
+  return QStringLiteral("Quit");
+}
+
 }  // namespace
 
 KubaroProgram::KubaroProgram(ProgramSeams seams)
@@ -28,17 +72,27 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
                   [](const std::string& message) { kubaro::ui::ShowErrorBox(QString::fromStdString(message)); }),
       options_(seams_.StoreFile),
       earlierNames_(seams_.StoreFile),
-      about_(seams_.StoreFile, TAboutWindow::DefaultHomePage) {
+      about_(seams_.StoreFile, TAboutWindow::DefaultHomePage),
+      savedGames_(seams_.StoreFile) {
   kubaro::RandomSource& random = seams_.Random != nullptr ? *seams_.Random : clockRandom_;
   form_ = std::make_unique<TKubaroForm>(tableStore_, random, seams_.PacingUnit, MainFormHooks(), FormRegistration());
   // The version record is not needed for the first frame; writing it opens the store once more.
   QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(),
                    [file = seams_.StoreFile] { RecordVersion(file); });
+  // Asked over the window as it stands on the screen, once the window manager has placed it.
+  QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(), [this] { OfferSavedGame(); },
+                   Qt::QueuedConnection);
+  keeper_ = std::make_unique<kubaro::SavedGameKeeper>(form_->Table(), savedGames_);
+  form_->AddTableListener(*keeper_);
   playerGet_ = std::make_unique<TPlayerGet>(earlierNames_, *form_);
   activation_.Register(playerGet_.get(), [this] { playerGet_->FormActivate(); });
 }
 
-KubaroProgram::~KubaroProgram() = default;
+// The saved game stays for the next start; the claim goes, so that the next copy may offer it.
+KubaroProgram::~KubaroProgram() {
+  form_->RemoveTableListener(*keeper_);
+  savedGames_.Release();
+}
 
 TopTenWindows& KubaroProgram::TopTen() {
   // Made at the first use: its prompt dialog is not part of the main window's first frame.
@@ -93,6 +147,7 @@ KubaroFormHooks KubaroProgram::MainFormHooks() {
   hooks.ShowOptions = [this] { ShowOptions(); };
   hooks.ShowAbout = [this] { ShowAbout(); };
   hooks.EndProgram = [] { QCoreApplication::quit(); };
+  hooks.MayEndGame = [this](GameEnding ending) { return MayEndGame(ending); };
   return hooks;
 }
 
@@ -122,4 +177,36 @@ void KubaroProgram::Present(std::unique_ptr<QWidget> window, FormActivation::Han
 void KubaroProgram::Show() {
   form_->show();
   form_->activateWindow();  // without a window manager nothing else would make it the active window
+}
+
+// Looked for without the write lock first, so that a start without a saved game writes nothing.
+// Another copy of the game that runs and holds the claim keeps the game to itself.
+void KubaroProgram::OfferSavedGame() {
+  if (savedGames_.Load().Nothing() || !savedGames_.Claim()) return;
+  const kubaro::FoundGame found = savedGames_.Load();
+  if (found.Nothing()) return;
+  if (!found.Game) {
+    kubaro::ui::ShowMessage(QStringLiteral("A game was left unfinished, but it cannot be restored: %1.\n"
+                                           "It is kept aside until the next game is finished.")
+                                .arg(QString::fromStdString(found.Fault)),
+                            form_.get(), QStringLiteral("SavedGameFault"));
+    savedGames_.PutAside();
+    return;
+  }
+  if (kubaro::ui::AskQuestion(OfferText(*found.Game), QStringLiteral("Go on"), QStringLiteral("Put it aside"), true,
+                              form_.get(), QStringLiteral("SavedGameQuestion"))) {
+    form_->ResumeGame(*found.Game);
+  } else {
+    savedGames_.Remove();
+  }
+}
+
+// Off unless the player set it; a store that cannot be read asks nothing, as before the option.
+bool KubaroProgram::MayEndGame(GameEnding ending) {
+  const auto options = options_.Read();
+  if (!options || !options->AskBeforeEnding) return true;
+  const QString question = EndingQuestion(ending) + QStringLiteral("\nThe scores so far: ") +
+                           ScoresSoFar(form_->Table().Saved());
+  return kubaro::ui::AskQuestion(question, EndingAnswer(ending), QStringLiteral("Keep playing"), false, form_.get(),
+                                 QStringLiteral("EndGameQuestion"));
 }

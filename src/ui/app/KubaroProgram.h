@@ -17,6 +17,8 @@
 #include "core/records/AboutValues.h"
 #include "core/records/EarlierNames.h"
 #include "core/records/OptionsService.h"
+#include "core/records/SavedGameKeeper.h"
+#include "core/records/SavedGameStore.h"
 #include "core/records/SqliteTableStore.h"
 #include "ui/records/TopTenWindows.h"
 
@@ -24,6 +26,7 @@ class QWidget;
 class TKubaroForm;
 struct KubaroFormHooks;
 class TPlayerGet;
+enum class GameEnding;
 
 // What the program takes from outside; tests put their own store file, dice and sound in.
 struct ProgramSeams {
@@ -55,6 +58,7 @@ class KubaroProgram {
   // Writes this build's version as "AppVersion" of the store root when the stored text differs.
   static void RecordVersion(const std::filesystem::path& storeFile);
 
+  // Shows the main window; after its first frame, a game left unfinished is offered.
   void Show();
   TKubaroForm& MainForm() { return *form_; }
   TPlayerGet& PlayerGet() { return *playerGet_; }
@@ -67,6 +71,8 @@ class KubaroProgram {
   KubaroFormHooks MainFormHooks();
   void ShowOptions();
   void ShowAbout();
+  void OfferSavedGame();
+  bool MayEndGame(GameEnding ending);
   // Keeps a window made on request until the program ends, registered with the tracker, and
   // shows it.
   void Present(std::unique_ptr<QWidget> window, FormActivation::Handler formActivate);
@@ -87,4 +93,6 @@ class KubaroProgram {
   std::unique_ptr<TopTenWindows> topTen_;     // the Top Ten windows, the password dialogs and the prompt
   std::vector<std::unique_ptr<QWidget>> requested_;  // the Options windows and About boxes, hidden when closed
   std::string keptVersion_;                   // the version text the About box read last
+  kubaro::SavedGameStore savedGames_;         // the game in progress, kept for the next start
+  std::unique_ptr<kubaro::SavedGameKeeper> keeper_;
 };

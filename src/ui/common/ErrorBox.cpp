@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 
 #include "ui/common/WindowHints.h"
@@ -50,6 +51,24 @@ void ShowErrorBox(const QString& message, QWidget* parent) {
 
 void ShowMessage(const QString& message, QWidget* parent, const QString& objectName) {
   ShowBox(QMessageBox::NoIcon, message, parent, objectName);
+}
+
+bool AskQuestion(const QString& question, const QString& yes, const QString& no, bool closingSaysYes,
+                 QWidget* parent, const QString& objectName) {
+  QMessageBox box(QMessageBox::Question, Caption, question, QMessageBox::NoButton, parent);
+  box.setWindowFlags(FixedDialogHints() | Qt::WindowCloseButtonHint);
+  box.setObjectName(objectName);
+  box.setTextFormat(Qt::PlainText);  // players' names are shown as typed
+  QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+  yesButton->setObjectName(QStringLiteral("Yes"));
+  QPushButton* noButton = box.addButton(no, QMessageBox::RejectRole);
+  noButton->setObjectName(QStringLiteral("No"));
+  QPushButton* safe = closingSaysYes ? yesButton : noButton;
+  box.setDefaultButton(safe);
+  box.setEscapeButton(safe);
+  FitCaption(box);
+  box.exec();
+  return box.clickedButton() == yesButton;
 }
 
 }  // namespace kubaro::ui

@@ -16,5 +16,9 @@ QString ErrorBoxText(const QString& message);
 void ShowErrorBox(const QString& message, QWidget* parent = nullptr);
 // A plain one-line message; objectName names the box for those who look for it.
 void ShowMessage(const QString& message, QWidget* parent = nullptr, const QString& objectName = QString());
+// A question with two answers, in the same box; true for `yes`. Closing the box (or Esc) gives
+// the answer that loses nothing, named by closingSaysYes.
+bool AskQuestion(const QString& question, const QString& yes, const QString& no, bool closingSaysYes,
+                 QWidget* parent = nullptr, const QString& objectName = QString());
 
 }  // namespace kubaro::ui

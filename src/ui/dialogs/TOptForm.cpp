@@ -48,7 +48,7 @@ TOptForm::TOptForm(const kubaro::OptionsService& options, std::function<void()> 
   setWindowTitle(QStringLiteral("Options"));
   setFont(kubaro::fonts::Plain(11));
   setModal(false);
-  setFixedSize(479, 181);
+  setFixedSize(479, 197);
   BuildGeneralBox();
   BuildSoundBox();
   BuildButtons();
@@ -58,7 +58,8 @@ TOptForm::TOptForm(const kubaro::OptionsService& options, std::function<void()> 
   open_->setAcceptMode(QFileDialog::AcceptOpen);
   setTabOrder(soundOption_, hintOption_);
   setTabOrder(hintOption_, tripleWait_);
-  setTabOrder(tripleWait_, rollSound_);
+  setTabOrder(tripleWait_, askBeforeEnding_);
+  setTabOrder(askBeforeEnding_, rollSound_);
   setTabOrder(rollSound_, kubaroSound_);
   setTabOrder(kubaroSound_, gameOverSound_);
   setTabOrder(gameOverSound_, rollSnd_);
@@ -69,11 +70,11 @@ TOptForm::TOptForm(const kubaro::OptionsService& options, std::function<void()> 
 }
 
 void TOptForm::BuildGeneralBox() {
-  // Its caption row lies above the window's top edge: only the three switches show.
+  // Its caption row lies above the window's top edge: only the four switches show.
   generalBox_ = new QGroupBox(QStringLiteral("General"), this);
   generalBox_->setObjectName(QStringLiteral("GeneralBox"));
   generalBox_->setFont(ConsoleFont(true));
-  generalBox_->setGeometry(0, -16, 385, 89);
+  generalBox_->setGeometry(0, -16, 385, 105);
   struct Switch {
     const char* Name;
     const char* Caption;
@@ -81,10 +82,11 @@ void TOptForm::BuildGeneralBox() {
     int Width;
     QCheckBox* TOptForm::*Box;
   };
-  const std::array<Switch, 3> switches = {{
+  const std::array<Switch, 4> switches = {{
       {"SoundOption", "Sound On?", 16, 97, &TOptForm::soundOption_},
       {"HintOption", "Allow ToolTip Score Hints", 32, 249, &TOptForm::hintOption_},
       {"TripleWait", "Pause between players in Triple Kubaro!", 48, 337, &TOptForm::tripleWait_},
+      {"AskBeforeEnding", "Ask before ending a game", 64, 249, &TOptForm::askBeforeEnding_},
   }};
   for (const Switch& item : switches) {
     auto* box = new QCheckBox(QString::fromLatin1(item.Caption), generalBox_);
@@ -99,7 +101,7 @@ void TOptForm::BuildSoundBox() {
   soundBox_ = new QGroupBox(QStringLiteral("Sounds"), this);
   soundBox_->setObjectName(QStringLiteral("SoundBox"));
   soundBox_->setFont(ConsoleFont(false));
-  soundBox_->setGeometry(0, 80, 385, 97);
+  soundBox_->setGeometry(0, 96, 385, 97);
   struct Row {
     const char* LabelName;
     const char* Caption;
@@ -167,6 +169,7 @@ void TOptForm::ReadOptions() {
   soundOption_->setChecked(values.Sound);
   hintOption_->setChecked(values.ToolTip);
   tripleWait_->setChecked(values.TriplePause);
+  askBeforeEnding_->setChecked(values.AskBeforeEnding);
 }
 
 void TOptForm::RollSndClick() { Browse(*rollSound_); }
@@ -209,6 +212,7 @@ void TOptForm::WriteOptions() {
   values.Sound = soundOption_->isChecked();
   values.ToolTip = hintOption_->isChecked();
   values.TriplePause = tripleWait_->isChecked();
+  values.AskBeforeEnding = askBeforeEnding_->isChecked();
   options_.Write(values);
 }
 

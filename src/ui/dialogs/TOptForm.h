@@ -16,7 +16,8 @@ namespace kubaro {
 class OptionsService;
 }
 
-// The Options dialog: the sound, score-hint and Triple-pause switches and the three wave files.
+// The Options dialog: the sound, score-hint, Triple-pause and ask-before-ending switches and the
+// three wave files.
 // A new one is made at every request, while the main window waits disabled; OK and Cancel
 // enable the main window again and hide the dialog.
 class TOptForm : public QDialog {
@@ -51,6 +52,7 @@ class TOptForm : public QDialog {
   QCheckBox* soundOption_ = nullptr;
   QCheckBox* hintOption_ = nullptr;
   QCheckBox* tripleWait_ = nullptr;
+  QCheckBox* askBeforeEnding_ = nullptr;
   QGroupBox* soundBox_ = nullptr;
   QLineEdit* rollSound_ = nullptr;
   QLineEdit* kubaroSound_ = nullptr;

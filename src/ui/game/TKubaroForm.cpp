@@ -223,8 +223,7 @@ void TKubaroForm::BuildTopBar(QWidget* client) {
   connect(highScores_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::HighScoresClick));
   replay_ = MakePicture("Replay", Picture::Replay, true, {296, 0, 41, 49}, client);
   replay_->setToolTip(QStringLiteral("Replay game with same players"));
-  connect(replay_, &ArtPicture::clicked, this,
-          [this] { WhenDiceRest([this] { Forward([this] { table_.ReplayClick(); }); }); });
+  connect(replay_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::ReplayClick));
   exitGame_ = MakePicture("ExitGame", Picture::ExitGame, true, {336, 0, 41, 49}, client);
   exitGame_->setToolTip(QStringLiteral("Quit game"));
   connect(exitGame_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::ExitGameClick));
@@ -470,8 +469,13 @@ kubaro::SetupChoice TKubaroForm::ReadSetupDialog() {
   return hooks_.ReadSetup ? hooks_.ReadSetup() : kubaro::SetupChoice{.Result = kubaro::DialogResult::Cancel};
 }
 
+// With a game in progress the player may take the set-up dialog's OK back: the game goes on, and
+// the name the dialog shows next is not put up either.
 void TKubaroForm::EnableRollFromSetup() {
-  WhenDiceRest([this] { Forward([this] { table_.AcceptSetup(); }); });
+  WhenDiceRest([this] {
+    setupDeclined_ = !MayEndGame(GameEnding::NewGame);
+    if (!setupDeclined_) Forward([this] { table_.AcceptSetup(); });
+  });
 }
 
 void TKubaroForm::GiveFocusFromSetup() {
@@ -480,7 +484,14 @@ void TKubaroForm::GiveFocusFromSetup() {
 }
 
 void TKubaroForm::ShowPlayerUp(const QString& name) {
-  WhenDiceRest([this, caption = name.toStdString()] { Forward([this, &caption] { table_.ShowPlayerUp(caption); }); });
+  WhenDiceRest([this, caption = name.toStdString()] {
+    if (std::exchange(setupDeclined_, false)) return;
+    Forward([this, &caption] { table_.ShowPlayerUp(caption); });
+  });
+}
+
+void TKubaroForm::ResumeGame(const kubaro::SavedGame& game) {
+  WhenDiceRest([this, game] { Forward([this, &game] { table_.Resume(game); }); });
 }
 
 void TKubaroForm::EnableMainWindow() {
@@ -514,8 +525,22 @@ void TKubaroForm::KubaroDocument1Click() {
   if (hooks_.OpenReadMe) hooks_.OpenReadMe();
 }
 
+void TKubaroForm::ReplayClick() {
+  // A disabled Replay does nothing, so it asks nothing either.
+  if (table_.View().ReplayEnabled && !MayEndGame(GameEnding::Replay)) return;
+  Forward([this] { table_.ReplayClick(); });
+}
+
+bool TKubaroForm::MayEndGame(GameEnding ending) {
+  return !table_.GameInProgress() || !hooks_.MayEndGame || hooks_.MayEndGame(ending);
+}
+
 void TKubaroForm::ExitGameClick() {
-  if (ending_) return;
+  if (ending_ || !MayEndGame(GameEnding::Exit)) return;
+  EndProgram();
+}
+
+void TKubaroForm::EndProgram() {
   ending_ = true;
   if (hooks_.EndProgram) hooks_.EndProgram();
 }
@@ -545,6 +570,10 @@ void TKubaroForm::closeEvent(QCloseEvent* event) {
     WhenDiceRest([this] { ExitGameClick(); });
     return;
   }
+  if (!ending_ && !MayEndGame(GameEnding::Exit)) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  ExitGameClick();
+  if (!ending_) EndProgram();
 }

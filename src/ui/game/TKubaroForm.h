@@ -21,6 +21,9 @@ class QToolButton;
 class ScoreGrid;
 class TRaiseLowerButton;
 
+// The commands that throw a game in progress away (Exit keeps it for the next start).
+enum class GameEnding { Replay, NewGame, Exit };
+
 // What the main window asks of the rest of the program, given to its constructor by the program;
 // a command whose hook is empty stays disabled.
 struct KubaroFormHooks {
@@ -32,6 +35,8 @@ struct KubaroFormHooks {
   std::function<void()> OpenReadMe;                      // "Readme.doc" in its associated program
   std::function<void(const std::string&)> PlaySound;     // asynchronous wave playback
   std::function<void()> EndProgram;                      // Exit and closing the window
+  // Asked before a command ends a game in progress; false keeps the game. Empty: never asked.
+  std::function<bool(GameEnding)> MayEndGame;
 };
 
 // The main window: forwards every event to the game table and then shows what the table's view
@@ -68,6 +73,8 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
 
   // For the Options window when it closes.
   void EnableMainWindow();
+  // Puts a saved game back on the table and on the screen.
+  void ResumeGame(const kubaro::SavedGame& game);
 
  signals:
   // Once, from the event loop, after the window's first frame: for work that frame does not need.
@@ -112,11 +119,15 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
   void About1Click();
   void KubaroDocument1Click();
   void ExitGameClick();
+  void ReplayClick();
+  bool MayEndGame(GameEnding ending);
+  void EndProgram();
 
   kubaro::GameTable table_;
   kubaro::ui::RegisterForm registerForm_;
   KubaroFormHooks hooks_;
   bool ending_ = false;
+  bool setupDeclined_ = false;  // the set-up dialog's last OK was taken back
   bool painted_ = false;
   RollPlayback* rollPlayback_ = nullptr;
   std::vector<std::function<void()>> waitingForRest_;

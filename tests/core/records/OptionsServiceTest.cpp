@@ -23,18 +23,18 @@ using Texts = std::map<std::string, std::string>;
 bool operator==(const OptionValues& left, const OptionValues& right) {
   return left.DiceRollSound == right.DiceRollSound && left.KubaroSound == right.KubaroSound &&
          left.GameOverSound == right.GameOverSound && left.Sound == right.Sound && left.ToolTip == right.ToolTip &&
-         left.TriplePause == right.TriplePause;
+         left.TriplePause == right.TriplePause && left.AskBeforeEnding == right.AskBeforeEnding;
 }
 
 class OptionsServiceTest : public testing::Test {
  protected:
-  // The six values as the store holds them, read past the service.
+  // The seven values as the store holds them, read past the service.
   Texts StoredTexts() {
     Texts texts;
     SettingsStore settings(file);
     EXPECT_TRUE(settings.Open(store::OptionsKey, StoreAccess::Read));
     for (const auto name : {store::DiceRollSound, store::KubaroSound, store::GameOverSound, store::Sound,
-                            store::ToolTip, store::TriplePause}) {
+                            store::ToolTip, store::TriplePause, store::AskBeforeEnding}) {
       texts[std::string(name)] = settings.ReadText(name);
     }
     return texts;
@@ -49,8 +49,8 @@ class OptionsServiceTest : public testing::Test {
 // Each value lands under its own name, the switches as "1" and "0", and reads back as written.
 TEST_F(OptionsServiceTest, WritesEachValueUnderItsOwnNameAndReadsItBack) {
   const OptionValues cases[] = {
-      {"/sounds/roll.wav", "five.wav", "C:\\end.wav", true, false, true},
-      {"", "k.wav", "", false, true, false},
+      {"/sounds/roll.wav", "five.wav", "C:\\end.wav", true, false, true, false},
+      {"", "k.wav", "", false, true, false, true},
   };
   for (const OptionValues& values : cases) {
     SCOPED_TRACE(values.KubaroSound);
@@ -64,8 +64,19 @@ TEST_F(OptionsServiceTest, WritesEachValueUnderItsOwnNameAndReadsItBack) {
                                     {"GameOverSound", values.GameOverSound},
                                     {"Sound", values.Sound ? "1" : "0"},
                                     {"ToolTip", values.ToolTip ? "1" : "0"},
-                                    {"TriplePause", values.TriplePause ? "1" : "0"}}));
+                                    {"TriplePause", values.TriplePause ? "1" : "0"},
+                                    {"AskBeforeEnding", values.AskBeforeEnding ? "1" : "0"}}));
   }
+}
+
+// A store of an earlier version has no value for asking before a game ends: it reads as off.
+TEST_F(OptionsServiceTest, AMissingAskBeforeEndingReadsOff) {
+  options.Write({"", "", "", true, true, true, true});
+  RawDatabase(file).Execute("DELETE FROM vals WHERE name = 'AskBeforeEnding'");
+  const auto read = options.Read();
+  ASSERT_TRUE(read);
+  EXPECT_FALSE(read->AskBeforeEnding);
+  EXPECT_TRUE(read->TriplePause);
 }
 
 TEST_F(OptionsServiceTest, AFreshStoreReadsTheDefaultsAndIsNotCreated) {
@@ -85,7 +96,7 @@ TEST_F(OptionsServiceTest, AStoreThatCannotBeOpenedReadsNothingAndIsNotWritten) 
   EXPECT_EQ(ReadBytes(folder / "blocker"), std::vector<unsigned char>{'x'});
 }
 
-// A store that refuses the fourth value keeps all six old ones: no mixture of old and new options.
+// A store that refuses the fourth value keeps all seven old ones: no mixture of old and new options.
 TEST_F(OptionsServiceTest, AWriteThatFailsHalfWayKeepsTheOldOptionsWhole) {
   options.Write({"old.wav", "old5.wav", "oldend.wav", false, true, false});
   const Texts before = StoredTexts();
@@ -111,7 +122,8 @@ TEST_F(OptionsServiceTest, AValueOfAnotherTypeIsTheStoresError) {
 // The owner decides how often to tell of a newer store; the service tells it at every read.
 TEST_F(OptionsServiceTest, EachReadOfANewerStoreTellsItsOwner) {
   options.Write({"roll.wav", "", "", true, false, false});
-  RawDatabase(file).Execute("PRAGMA user_version = 2; UPDATE format SET oldest_writer = 2");
+  const std::string newer = std::to_string(SettingsStore::SchemaVersion + 1);
+  RawDatabase(file).Execute("PRAGMA user_version = " + newer + "; UPDATE format SET oldest_writer = " + newer);
 
   EXPECT_EQ(options.Read()->DiceRollSound, "roll.wav");
   EXPECT_EQ(options.ReadSoundSwitch(), true);

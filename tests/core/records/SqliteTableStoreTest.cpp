@@ -200,7 +200,8 @@ TEST_F(SqliteTableStoreTest, AGameThatCannotBeEnteredIsReportedWithTheReason) {
 TEST_F(SqliteTableStoreTest, ANewerStoreIsToldOfOnceReadAndNeverWritten) {
   WriteOption(store::Sound, "1");
   WriteOption(store::TriplePause, "1");
-  RawDatabase(file).Execute("PRAGMA user_version = 2; UPDATE format SET oldest_writer = 2");
+  const std::string newer = std::to_string(SettingsStore::SchemaVersion + 1);
+  RawDatabase(file).Execute("PRAGMA user_version = " + newer + "; UPDATE format SET oldest_writer = " + newer);
   WriteBytes(folder / "elite.dat", {});
   const auto before = testing_support::ReadBytes(file);
 

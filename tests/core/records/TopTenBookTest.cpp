@@ -178,7 +178,8 @@ TEST_F(TopTenBookTest, ChangePasswordStoresTheNewOneHashedOnlyForTheRightOldOne)
 TEST_F(TopTenBookTest, AStoreThatCannotBeWrittenGivesItsReason) {
   SeedBook();
   const std::string stored = StoredPassword();
-  RawDatabase(file).Execute("PRAGMA user_version = 2; UPDATE format SET oldest_writer = 2");
+  const std::string newer = std::to_string(SettingsStore::SchemaVersion + 1);
+  RawDatabase(file).Execute("PRAGMA user_version = " + newer + "; UPDATE format SET oldest_writer = " + newer);
 
   EXPECT_EQ(book.Reset(), std::string(NewerStoreFormat));
   const PasswordWork reset = book.ResetWithPassword("pw", stored);

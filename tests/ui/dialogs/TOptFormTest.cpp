@@ -64,7 +64,7 @@ class OptFormTest : public testing::Test {
     SettingsStore settings(storeFile);
     EXPECT_TRUE(settings.Open(store::OptionsKey));
     for (const auto name : {store::DiceRollSound, store::KubaroSound, store::GameOverSound, store::Sound,
-                            store::ToolTip, store::TriplePause}) {
+                            store::ToolTip, store::TriplePause, store::AskBeforeEnding}) {
       values[std::string(name)] = settings.ReadText(name);
     }
     return values;
@@ -85,7 +85,10 @@ class OptFormTest : public testing::Test {
   QLineEdit& Path(const char* name) { return *form->findChild<QLineEdit*>(QString::fromLatin1(name)); }
   void Click(const char* name) { form->findChild<QAbstractButton*>(QString::fromLatin1(name))->click(); }
 
-  std::vector<bool> Ticks() { return {Box("SoundOption").isChecked(), Box("HintOption").isChecked(), Box("TripleWait").isChecked()}; }
+  std::vector<bool> Ticks() {
+    return {Box("SoundOption").isChecked(), Box("HintOption").isChecked(), Box("TripleWait").isChecked(),
+            Box("AskBeforeEnding").isChecked()};
+  }
   std::vector<QString> Paths() { return {Path("RollSound").text(), Path("KubaroSound").text(), Path("GameOverSound").text()}; }
 
   // Answers the next file dialog: chooses the file, or cancels when it is empty. startedAt gets
@@ -137,19 +140,19 @@ TEST_F(OptFormTest, FirstRunShowsEverythingOffAndEmpty) {
   EXPECT_EQ(options.windowTitle(), "Options");
   ExpectFixedDialog(options);
   EXPECT_TRUE(options.windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false, false}));
   EXPECT_EQ(Paths(), (std::vector<QString>{"", "", ""}));
-  EXPECT_EQ(TabOrder(options, {"SoundOption", "HintOption", "TripleWait", "RollSound", "KubaroSound", "GameOverSound",
-                               "OK", "Cancel"}),
-            (std::vector<std::string>{"SoundOption", "HintOption", "TripleWait", "RollSound", "KubaroSound",
-                                      "GameOverSound", "OK", "Cancel"}));
+  EXPECT_EQ(TabOrder(options, {"SoundOption", "HintOption", "TripleWait", "AskBeforeEnding", "RollSound", "KubaroSound",
+                               "GameOverSound", "OK", "Cancel"}),
+            (std::vector<std::string>{"SoundOption", "HintOption", "TripleWait", "AskBeforeEnding", "RollSound",
+                                      "KubaroSound", "GameOverSound", "OK", "Cancel"}));
 }
 
 TEST_F(OptFormTest, ShowsTheStoredOptionsAndOnlyExactlyOneIsOn) {
   SeedOptions({{"DiceRollSound", "/sounds/roll.wav"}, {"KubaroSound", "k.wav"}, {"GameOverSound", "C:\\end.wav"},
                {"Sound", "yes"}, {"ToolTip", "1"}, {"TriplePause", "1 "}});
   Open();
-  EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, false, false}));
   EXPECT_EQ(Paths(), (std::vector<QString>{"/sounds/roll.wav", "k.wav", "C:\\end.wav"}));
 }
 
@@ -157,13 +160,14 @@ TEST_F(OptFormTest, OkWritesEveryOptionEnablesTheMainWindowAndHides) {
   TOptForm& options = Open();
   Box("SoundOption").click();
   Box("TripleWait").click();
+  Box("AskBeforeEnding").click();
   QTest::keyClicks(&Path("RollSound"), "roll.wav");
   QTest::keyClicks(&Path("GameOverSound"), "/tmp/over and out.wav");
   Click("OK");
 
   EXPECT_EQ(StoredOptions(), (Values{{"DiceRollSound", "roll.wav"}, {"KubaroSound", ""},
                                      {"GameOverSound", "/tmp/over and out.wav"}, {"Sound", "1"},
-                                     {"ToolTip", "0"}, {"TriplePause", "1"}}));
+                                     {"ToolTip", "0"}, {"TriplePause", "1"}, {"AskBeforeEnding", "1"}}));
   EXPECT_EQ(enabled, 1);
   EXPECT_FALSE(options.isVisible());
 }
@@ -198,7 +202,7 @@ TEST_F(OptFormTest, ActivationDiscardsChangesNotYetSaved) {
   Box("SoundOption").click();
   Path("RollSound").setText("other.wav");
   options.FormActivate();
-  EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, false, false}));
   EXPECT_EQ(Path("RollSound").text(), "roll.wav");
 }
 
@@ -209,7 +213,7 @@ TEST_F(OptFormTest, StoreThatCannotBeOpenedShowsAllOffKeepsThePathsAndWritesNoth
   Box("SoundOption").click();
   Path("RollSound").setText("typed.wav");
   options.FormActivate();
-  EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false, false}));
   EXPECT_EQ(Path("RollSound").text(), "typed.wav");
   Click("OK");
   EXPECT_EQ(enabled, 1);

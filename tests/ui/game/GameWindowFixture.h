@@ -27,6 +27,7 @@
 #include "ui/dialogs/TPlayerGet.h"
 #include "ui/game/TKubaroForm.h"
 #include "ui/art/ArtPicture.h"
+#include "core/records/SavedGameStore.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
 
@@ -109,6 +110,9 @@ class GameWindowTest : public testing::Test {
     EXPECT_TRUE(store.Open(key));
     return store.ReadText(name);
   }
+
+  // The game kept for the next start, and any put aside, are gone.
+  void ForgetSavedGame() { SavedGameStore(storeFile).RemoveAll(); }
 
   static bool WaitActive(QWidget& window) {
     return QTest::qWaitFor([&] { return window.isActiveWindow(); });

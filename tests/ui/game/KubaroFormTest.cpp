@@ -285,6 +285,7 @@ TEST_F(KubaroFormTest, TheSoundsPlayOnlyWhenSoundIsOn) {
         on ? std::vector<std::string>{"roll.wav", "kubaro.wav"} : std::vector<std::string>{};
     EXPECT_EQ(sounds, expected) << (on ? "on" : "off");
     program.reset();
+    ForgetSavedGame();  // the claim was saved: the next start would offer it first
   }
 }
 

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A copy of the game that plays the first turns of a known game on a store and is then killed:
+//   kubaro_interrupted_game STORE regular|triple TURNS
+// plays TURNS turns with the store keeping the game as the program does, writes "scored" and waits
+// to be killed.
+#include <unistd.h>
+
+#include <deque>
+#include <iostream>
+#include <string>
+
+#include "core/game/GameTable.h"
+#include "core/game/PlayedGames.h"
+#include "core/records/SavedGameKeeper.h"
+
+namespace {
+
+using namespace kubaro;
+
+struct Effects : TableEffects {
+  void PlaySound(const std::string&) override {}
+  void ShowGameOver() override {}
+  void ShowPauseMessage() override {}
+  SetupChoice ReadSetupDialog() override { return setup; }
+  SetupChoice setup;
+};
+
+struct NoStore : TableStore {
+  void ImportLegacyScoresIfPresent() override {}
+  std::optional<bool> ReadSoundSwitch() override { return false; }
+  std::optional<OptionValues> ReadOptions() override { return OptionValues{}; }
+  void RecordHighScores(GameMode, const std::vector<PlayerResult>&) override {}
+};
+
+// The pauses take the shortest; the faces come as scripted, the last draw of each die its result.
+class ScriptedDice : public RandomSource {
+ public:
+  void Reseed() override {}
+  int Uniform(int low, int high) override {
+    if (low != 1 || high != 6 || faces_.empty()) return low;
+    const int face = faces_.front();
+    faces_.pop_front();
+    return face;
+  }
+  void Script(const std::array<int, 5>& finals) {
+    constexpr std::array<int, 5> limits = {2, 4, 6, 8, 11};
+    for (int step = 1; step <= 10; ++step) {
+      for (int die = 0; die < 5; ++die) {
+        if (step < limits[die]) faces_.push_back(finals[die]);
+      }
+    }
+  }
+
+ private:
+  std::deque<int> faces_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: kubaro_interrupted_game STORE regular|triple TURNS\n";
+    return 2;
+  }
+  const GameMode mode = std::string(argv[2]) == "triple" ? GameMode::Triple : GameMode::Regular;
+  const auto players = testing_support::PlayersOf(mode);
+  Effects effects;
+  effects.setup = {static_cast<int>(players.size()), mode, {}, DialogResult::Ok};
+  for (std::size_t seat = 0; seat < players.size(); ++seat) effects.setup.Names[seat] = players[seat];
+  NoStore store;
+  ScriptedDice dice;
+  GameTable table(effects, store, dice);
+  const SavedGameStore savedGames(argv[1]);
+  SavedGameKeeper keeper(table, savedGames);
+  table.AddListener(keeper);
+  table.FormCreate();
+  table.FormActivate();
+  table.NewGameClick();
+  table.AcceptSetup();
+  table.FormActivate();
+  const auto turns = testing_support::GameOf(mode);
+  for (int turn = 0; turn < std::stoi(argv[3]); ++turn) {
+    dice.Script(turns[static_cast<std::size_t>(turn)].Faces);
+    table.RollClick();
+    table.CategoryClick(turns[static_cast<std::size_t>(turn)].Category);
+  }
+  std::cout << "scored" << std::endl;
+  pause();
+  return 0;
+}

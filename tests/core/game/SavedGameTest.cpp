@@ -213,7 +213,9 @@ TEST_F(DamagedGame, IsRefusedWholeWithItsReason) {
     const auto fault = SavedGameFault(game);
     ASSERT_TRUE(fault.has_value());
     EXPECT_NE(fault->find(damage.Reason), std::string::npos) << *fault;
-    if (damage.Written) EXPECT_TRUE(std::holds_alternative<std::string>(ReadSavedGame(WriteSavedGame(game))));
+    if (damage.Written) {
+      EXPECT_TRUE(std::holds_alternative<std::string>(ReadSavedGame(WriteSavedGame(game))));
+    }
   }
 }
 

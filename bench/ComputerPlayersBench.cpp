@@ -3,6 +3,9 @@
 // table on the same seeds, in both modes, and the time of each decision on the calling thread.
 //
 //   build/bench/kubaro_computer_players_bench    # [GAMES=20000] [THREADS=2]
+//
+// Game n of every strength throws the dice of seed n; Easy's whims take seed n too. Each decision
+// is timed with the calling thread's CPU clock.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <ctime>
 #include <vector>
 
 #include "core/game/GameTable.h"
@@ -54,6 +58,14 @@ class SeededDice : public RandomSource {
   std::mt19937 engine_;
 };
 
+// The calling thread's CPU time: what a decision costs the window's thread, without the waits of a
+// busy machine.
+double ThreadMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 struct Played {
   std::vector<double> totals;
   std::vector<double> decisionMicros;
@@ -73,9 +85,9 @@ double PlayOne(GameMode mode, ComputerPlayer& player, unsigned seed, std::vector
   table.ShowPlayerUp("Computer");
   while (!table.IsGameOver()) {
     const TableSituation now = table.Situation();
-    const auto start = Clock::now();
+    const double start = ThreadMicros();
     const ComputerMove move = player.Decide(now, table.State());
-    micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    micros.push_back(ThreadMicros() - start);
     for (const TableCall& call : CallsFor(move, now)) Perform(table, call);
   }
   return table.Situation().Players.at(0).Total;
@@ -122,8 +134,15 @@ double ErrorsApart(const Summary& a, const Summary& b) {
   return std::abs(a.mean - b.mean) / std::hypot(a.standardError, b.standardError);
 }
 
+// One untimed game of each strength first, so that no decision counts the tables built on first use.
+void WarmUp(GameMode mode, const strategy::RegularTable* regular) {
+  std::vector<double> untimed;
+  for (int s = 0; s < 3; ++s) PlayOne(mode, *MakeComputerPlayer(static_cast<ComputerStrength>(s), 0, regular), 0, untimed);
+}
+
 void ReportMode(GameMode mode, const strategy::RegularTable* regular, int games, int threads) {
   const char* name = mode == GameMode::Regular ? "Regular" : "Triple";
+  WarmUp(mode, regular);
   std::array<Summary, 3> summaries{};
   for (int s = 0; s < 3; ++s) {
     const auto strength = static_cast<ComputerStrength>(s);

@@ -240,7 +240,7 @@ testing::AssertionResult Offered(const ComputerMove& move, const TableSituation&
 // move made must take effect.
 TEST(ComputerPlayerTest, EveryStrengthMakesOnlyOfferedMoves) {
   for (const GameMode mode : {GameMode::Regular, GameMode::Triple}) {
-    for (unsigned seed = 1; seed <= 4; ++seed) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
       ComputerGame game(mode, {Strengths.begin(), Strengths.end()}, seed);
       std::mt19937 pick(seed);
       for (int step = 0; step < MovesInAnyGame && !game.table.IsGameOver(); ++step) {

@@ -12,6 +12,10 @@
 
 // The computer at the table: given what the player up may do now, it decides the next move.
 // Each strength is one ComputerPlayer; TableDriver turns its move into the table's clicks.
+//   Easy:   a beginner in both modes (EasyMind), its whims from its own seeded engine.
+//   Good:   a keen player's plan of each Regular turn (GoodMind); the greedy policy in Triple mode.
+//   Expert: the Regular table's best choice, which maximises the expected score (not the chance
+//           of beating the others); the best-known policy in Triple mode.
 //
 //   auto expert = MakeComputerPlayer(ComputerStrength::Expert, seed, &holder.Wait());
 //   const ComputerMove move = expert->Decide(table.Situation(), table.State());

@@ -17,14 +17,15 @@ constexpr double ClaimExtra = 10;
 
 int UpperPar(int category) { return 3 * (category + 1); }
 
-}  // namespace
-
+// What scoring the dice in the open category is worth to a keen player with this upper sum.
 double GoodWorth(int category, const Dice& dice, int upperSum) {
   const int points = ScoreOf(category, dice);
   if (!IsUpper(category)) return points - LowerPar[category];
   const double lean = upperSum < BonusTarget ? BonusLean * (points - UpperPar(category)) : 0;
   return points + lean - UpperPar(category);
 }
+
+}  // namespace
 
 ComputerMove GoodMind::Decide(const TableSituation& now) {
   if (now.FiveOfAKind) return {ComputerMove::Kind::Score, {}, FiveOfAKind};

@@ -34,7 +34,4 @@ class GoodMind {
   std::array<int, TripleRollCount> categories_{};
 };
 
-// What scoring the sorted dice in the open category is worth to a keen player with this upper sum.
-double GoodWorth(int category, const Dice& dice, int upperSum);
-
 }  // namespace kubaro

@@ -88,6 +88,7 @@ std::vector<TellingCase> TellingCases() {
   const Sheet fiveSixesTriple(GameMode::Triple, {6, 6, 6, 6, 6}, 1);
   const Sheet nearlyLarge(GameMode::Regular, {1, 2, 3, 4, 6}, 1);
   const Sheet threeSixes(GameMode::Regular, {6, 2, 6, 5, 6}, 2);
+  const Sheet fullHouse(GameMode::Regular, {3, 2, 3, 2, 3}, 0);
   const Sheet poorLast = Sheet(GameMode::Regular, {1, 1, 2, 4, 6}, 0).OnlyOpen({Ones, Chance}, {0, 4, 6, 12, 15, 18});
   std::vector<TellingCase> cases;
   for (const ComputerStrength strength : Strengths) {
@@ -98,6 +99,7 @@ std::vector<TellingCase> TellingCases() {
   for (const ComputerStrength strength : {ComputerStrength::Good, ComputerStrength::Expert}) {
     cases.push_back({"1-2-3-4 is kept for the large straight", nearlyLarge, strength, Roll({true, true, true, true, false})});
     cases.push_back({"a poor last roll goes to Ones, not Chance", poorLast, strength, Score(Ones)});
+    cases.push_back({"a full house on the last roll is scored as one", fullHouse, strength, Score(FullHouse)});
   }
   return cases;
 }

@@ -16,16 +16,6 @@
 namespace kubaro::testing_support {
 namespace {
 
-class SeededRandom : public RandomSource {
- public:
-  explicit SeededRandom(std::mt19937& engine) : engine_(engine) {}
-  void Reseed() override {}
-  int Uniform(int low, int high) override { return std::uniform_int_distribution<int>(low, high)(engine_); }
-
- private:
-  std::mt19937& engine_;
-};
-
 testing::AssertionResult Always(const GameTable& table) {
   const GameState& state = table.State();
   const MainViewState& view = table.View();

@@ -18,16 +18,6 @@
 namespace kubaro::testing_support {
 namespace {
 
-class SeededRandom : public RandomSource {
- public:
-  explicit SeededRandom(std::mt19937& engine) : engine_(engine) {}
-  void Reseed() override {}
-  int Uniform(int low, int high) override { return std::uniform_int_distribution<int>(low, high)(engine_); }
-
- private:
-  std::mt19937& engine_;
-};
-
 // Hears the moments a game is saved at: after a scoring (once the next turn has begun) and an undo.
 struct SavingMoments : TableListener {
   void CategoryScored(int, int, int, int) override { scored = true; }

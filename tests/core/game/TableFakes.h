@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,17 @@ class ScriptedRandom : public RandomSource {
  private:
   std::deque<int> values_;
   EventLog* log_;
+};
+
+// Chance from a seeded engine the test owns, for long runs of play that must repeat.
+class SeededRandom : public RandomSource {
+ public:
+  explicit SeededRandom(std::mt19937& engine) : engine_(engine) {}
+  void Reseed() override {}
+  int Uniform(int low, int high) override { return std::uniform_int_distribution<int>(low, high)(engine_); }
+
+ private:
+  std::mt19937& engine_;
 };
 
 }  // namespace kubaro::testing_support

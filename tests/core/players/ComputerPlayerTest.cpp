@@ -31,16 +31,6 @@ const strategy::RegularTable& FullTable() {
   return table;
 }
 
-class SeededRandom : public RandomSource {
- public:
-  explicit SeededRandom(unsigned seed) : engine_(seed) {}
-  void Reseed() override {}
-  int Uniform(int low, int high) override { return std::uniform_int_distribution<int>(low, high)(engine_); }
-
- private:
-  std::mt19937 engine_;
-};
-
 // One player's sheet after a roll, as the table would describe it.
 struct Sheet {
   GameState state;
@@ -177,7 +167,7 @@ TEST(TableDriverTest, CallsForAMove) {
 // A table with fakes around it and the seats taken by the given strengths.
 class ComputerGame {
  public:
-  ComputerGame(GameMode mode, const std::vector<ComputerStrength>& seats, unsigned seed) : random_(seed) {
+  ComputerGame(GameMode mode, const std::vector<ComputerStrength>& seats, unsigned seed) : engine_(seed) {
     table.FormCreate();
     table.FormActivate();
     effects_.setup = {static_cast<int>(seats.size()), mode, {"Ann", "Bob", "Cy", "Di"}, DialogResult::Ok};
@@ -193,7 +183,8 @@ class ComputerGame {
 
   RecordingEffects effects_;
   FakeStore store_;
-  SeededRandom random_;
+  std::mt19937 engine_;
+  SeededRandom random_{engine_};
   GameTable table{effects_, store_, random_};
   std::vector<std::unique_ptr<ComputerPlayer>> players;
 };

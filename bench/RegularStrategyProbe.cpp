@@ -27,6 +27,7 @@
 #include "core/game/Scoring.h"
 #include "core/game/UpperBonus.h"
 #include "core/strategy/RegularAdvice.h"
+#include "core/strategy/RegularSelfPlay.h"
 
 namespace {
 
@@ -58,48 +59,11 @@ struct Tally {
   long Games = 0;
 };
 
-// One game by the first ranked choice; every situation met goes to `seen` when given.
-int PlayOneGame(const RegularTable& table, std::mt19937& random, std::vector<RegularSituation>* seen) {
-  std::uniform_int_distribution<int> die(1, 6);
-  RegularSituation s;
-  for (int category = Ones; category <= Chance; ++category) s.Open[category] = true;
-  auto rollAll = [&] {
-    for (auto& face : s.Dice) face = static_cast<std::int16_t>(die(random));
-    s.RollsLeft = 2;
-  };
-  int total = 0;
-  rollAll();
-  while (std::any_of(s.Open.begin(), s.Open.begin() + Chance + 1, [](bool open) { return open; })) {
-    if (seen != nullptr) seen->push_back(s);
-    const RegularChoice choice = RankChoices(table, s).front();
-    if (choice.Kind == ChoiceKind::RollAgain) {
-      for (int d = 0; d < 5; ++d) {
-        if (!choice.Hold[d]) s.Dice[d] = static_cast<std::int16_t>(die(random));
-      }
-      --s.RollsLeft;
-      continue;
-    }
-    if (choice.Kind == ChoiceKind::ClaimFiveOfAKind) {
-      total += ScoreNow(FiveOfAKind, s.Dice, {GameMode::Regular, 1, s.FiveOfAKindClaimed});
-      s.FiveOfAKindClaimed = true;
-    } else {
-      const int points = ScoreNow(choice.Category, s.Dice, {GameMode::Regular});
-      const int before = s.UpperSum;
-      if (IsUpper(choice.Category)) s.UpperSum += points;
-      if (before < BonusTarget && s.UpperSum >= BonusTarget) total += BonusPoints;
-      total += points;
-      s.Open[choice.Category] = false;
-    }
-    rollAll();
-  }
-  return total;
-}
-
 Tally PlayGames(const RegularTable& table, long games, unsigned seed) {
   std::mt19937 random(seed);
   Tally tally;
   for (long game = 0; game < games; ++game) {
-    const double score = PlayOneGame(table, random, nullptr);
+    const double score = PlayRegularGame(table, random);
     tally.Sum += score;
     tally.Squares += score * score;
     ++tally.Games;
@@ -133,7 +97,7 @@ void ReportGames(const RegularTable& table, long games, int threads) {
 void ReportQuestions(const RegularTable& table) {
   std::vector<RegularSituation> seen;
   std::mt19937 random(7);
-  for (int game = 0; game < 500; ++game) PlayOneGame(table, random, &seen);
+  for (int game = 0; game < 500; ++game) PlayRegularGame(table, random, &seen);
   std::vector<double> micros;
   double checksum = 0;
   for (const auto& situation : seen) {

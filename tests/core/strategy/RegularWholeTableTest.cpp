@@ -15,6 +15,7 @@
 #include "core/game/Scoring.h"
 #include "core/game/UpperBonus.h"
 #include "core/strategy/RegularAdvice.h"
+#include "core/strategy/RegularSelfPlay.h"
 #include "core/strategy/RegularTableHolder.h"
 
 namespace kubaro::strategy {
@@ -193,42 +194,6 @@ Deviation CheckOpenSets(const RegularTable& table, const TurnShapes& shapes, uns
   return deviation;
 }
 
-// One game by the first of the ranked choices, scored by the scoring module alone.
-int PlayOneGame(const RegularTable& table, std::mt19937& random) {
-  std::uniform_int_distribution<int> die(1, 6);
-  RegularSituation s;
-  for (int category = Ones; category <= Chance; ++category) s.Open[category] = true;
-  int total = 0;
-  auto rollAll = [&] {
-    for (auto& face : s.Dice) face = static_cast<std::int16_t>(die(random));
-    s.RollsLeft = 2;
-  };
-  rollAll();
-  while (std::any_of(s.Open.begin(), s.Open.begin() + Chance + 1, [](bool open) { return open; })) {
-    const RegularChoice choice = RankChoices(table, s).front();
-    if (choice.Kind == ChoiceKind::RollAgain) {
-      for (int d = 0; d < 5; ++d) {
-        if (!choice.Hold[d]) s.Dice[d] = static_cast<std::int16_t>(die(random));
-      }
-      --s.RollsLeft;
-      continue;
-    }
-    if (choice.Kind == ChoiceKind::ClaimFiveOfAKind) {
-      total += ScoreNow(FiveOfAKind, s.Dice, {GameMode::Regular, 1, s.FiveOfAKindClaimed});
-      s.FiveOfAKindClaimed = true;
-    } else {
-      const int points = ScoreNow(choice.Category, s.Dice, {GameMode::Regular});
-      const int before = s.UpperSum;
-      if (IsUpper(choice.Category)) s.UpperSum += points;
-      if (before < BonusTarget && s.UpperSum >= BonusTarget) total += BonusPoints;
-      total += points;
-      s.Open[choice.Category] = false;
-    }
-    rollAll();
-  }
-  return total;
-}
-
 TEST(StrategyRegularWholeTable, HoldsItsBellmanEquationsAndItsOptimumIsWhatPlayScores) {
   RegularTableHolder holder;
   holder.Start();
@@ -250,7 +215,7 @@ TEST(StrategyRegularWholeTable, HoldsItsBellmanEquationsAndItsOptimumIsWhatPlayS
   double sum = 0;
   double squares = 0;
   for (int game = 0; game < Games; ++game) {
-    const double score = PlayOneGame(table, random);
+    const double score = PlayRegularGame(table, random);
     sum += score;
     squares += score * score;
   }

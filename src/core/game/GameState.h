@@ -7,6 +7,7 @@
 
 #include "Categories.h"
 #include "GameMode.h"
+#include "PlayerKind.h"
 #include "Scoring.h"
 
 // The whole state of the game in progress. Indexes of players (1..4), columns (1..3),
@@ -34,6 +35,7 @@ struct GameState {
   std::int16_t PlayerCount = 4;
   std::int16_t CurrentPlayer = 0;
   OneBased<std::string, MaxPlayers> PlayerNames{};
+  OneBased<PlayerKind, MaxPlayers> PlayerKinds{};  // a person unless the set-up chose the computer
   GameMode Mode = GameMode::Regular;  // unset until the first game; nothing reads it before
   std::int16_t DiceCount = 0;
   OneBased<std::int16_t, DiceTotal> DiceValues{};

@@ -92,6 +92,7 @@ void GameTable::StartGame(const SetupChoice& choice) {
   SetScoredButtonsBlack();
   state_.PlayerCount = static_cast<std::int16_t>(std::clamp(choice.PlayerCount, 1, MaxPlayers));
   std::copy(choice.Names.begin(), choice.Names.end(), state_.PlayerNames.begin() + 1);
+  std::copy(choice.Kinds.begin(), choice.Kinds.end(), state_.PlayerKinds.begin() + 1);
   state_.CurrentPlayer = 1;
   state_.CurrentColumn = 1;
   view_.PlayerUpCaption = state_.PlayerNames[1];
@@ -203,7 +204,7 @@ std::vector<PlayerResult> GameTable::FinalResults() const {
   for (int player = 1; player <= state_.PlayerCount; ++player) {
     const std::int16_t score = state_.Mode == GameMode::Triple ? state_.TripleGrandTotal[player]
                                                                : state_.ColumnTotal[player][1];
-    results.push_back({state_.PlayerNames[player], score});
+    results.push_back({state_.PlayerNames[player], score, state_.PlayerKinds[player]});
   }
   return results;
 }
@@ -524,7 +525,7 @@ SavedGame GameTable::Saved() const {
   SavedGame game;
   game.Mode = state_.Mode;
   for (int player = 1; player <= state_.PlayerCount; ++player) {
-    game.Players.push_back({state_.PlayerNames[player], PlayerKind::Person});
+    game.Players.push_back({state_.PlayerNames[player], state_.PlayerKinds[player]});
   }
   game.CurrentPlayer = state_.CurrentPlayer;
   game.CurrentColumn = state_.CurrentColumn;
@@ -566,7 +567,11 @@ void GameTable::RestoreState(const SavedGame& game) {
   state_.Mode = game.Mode;
   state_.PlayerCount = static_cast<std::int16_t>(game.Players.size());
   state_.PlayerNames = {};
-  for (int player = 1; player <= state_.PlayerCount; ++player) state_.PlayerNames[player] = game.Players[player - 1].Name;
+  state_.PlayerKinds = {};
+  for (int player = 1; player <= state_.PlayerCount; ++player) {
+    state_.PlayerNames[player] = game.Players[player - 1].Name;
+    state_.PlayerKinds[player] = game.Players[player - 1].Kind;
+  }
   state_.CurrentPlayer = game.CurrentPlayer;
   state_.CurrentColumn = game.CurrentColumn;
   state_.RollCount = game.RollCount;

@@ -197,12 +197,24 @@ class TextReader {
 
   // The next line, which must start with the label and a space; false when it does not.
   bool Line(std::string_view label) {
+    if (!NextLine()) return false;
+    if (line_.substr(0, label.size()) != label || line_.size() <= label.size() || line_[label.size()] != ' ') return false;
+    line_.remove_prefix(label.size() + 1);
+    return true;
+  }
+  bool NextLine() {
     const auto end = rest_.find('\n');
     if (end == std::string_view::npos) return false;
     line_ = rest_.substr(0, end);
     rest_.remove_prefix(end + 1);
-    if (line_.substr(0, label.size()) != label || line_.size() <= label.size() || line_[label.size()] != ' ') return false;
-    line_.remove_prefix(label.size() + 1);
+    return true;
+  }
+  // The line's next word, which must be followed by a space.
+  bool Word(std::string_view& word) {
+    const auto end = line_.find(' ');
+    if (end == std::string_view::npos) return false;
+    word = line_.substr(0, end);
+    line_.remove_prefix(end + 1);
     return true;
   }
   // The rest of the line as it stands.
@@ -249,10 +261,26 @@ bool ReadHead(TextReader& reader, SavedGame& game, int& players) {
   return reader.Line("players") && reader.Number(players, 1, MaxPlayers) && reader.LineDone();
 }
 
+// "person NAME", or "computer STRENGTH NAME".
+std::optional<PlayerKind> ReadKind(TextReader& reader) {
+  std::string_view word;
+  if (!reader.NextLine() || !reader.Word(word)) return std::nullopt;
+  if (word == "person") return PlayerKind::Person;
+  if (word != "computer" || !reader.Word(word)) return std::nullopt;
+  const std::optional<PlayerKind> strength = PlayerKindNamed(word);
+  if (!strength || !IsComputer(*strength)) return std::nullopt;
+  return strength;
+}
+
+std::string KindWord(PlayerKind kind) {
+  return IsComputer(kind) ? "computer " + std::string(NameOf(kind)) + ' ' : std::string("person ");
+}
+
 bool ReadPlayers(TextReader& reader, SavedGame& game, int players) {
   for (int seat = 0; seat < players; ++seat) {
-    if (!reader.Line("person")) return false;
-    game.Players.push_back({std::string(reader.Rest()), PlayerKind::Person});
+    const std::optional<PlayerKind> kind = ReadKind(reader);
+    if (!kind) return false;
+    game.Players.push_back({std::string(reader.Rest()), *kind});
   }
   return true;
 }
@@ -354,7 +382,7 @@ std::string WriteSavedGame(const SavedGame& game) {
   out << Heading << ' ' << SavedGameFormat << '\n';
   out << "mode " << (game.Mode == GameMode::Triple ? 2 : 1) << '\n';
   out << "players " << game.Players.size() << '\n';
-  for (const SavedPlayer& player : game.Players) out << "person " << player.Name << '\n';
+  for (const SavedPlayer& player : game.Players) out << KindWord(player.Kind) << player.Name << '\n';
   out << "up " << game.CurrentPlayer << ' ' << game.CurrentColumn << ' ' << game.RollCount << ' ' << game.SheetShown << ' '
       << game.TotalShown << '\n';
   out << "dice";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameState.h"
+#include "PlayerKind.h"
 #include "TableSeams.h"
 
 // A game in progress as it stands after a scoring or an undo: everything the table needs to put
@@ -17,9 +18,6 @@
 //   std::string text = WriteSavedGame(saved);          // for the store
 //   auto read = ReadSavedGame(text);                   // a SavedGame, or why it cannot be restored
 namespace kubaro {
-
-// Everyone at the table is a person for now; the kind is kept so that a later kind reads as unknown.
-enum class PlayerKind { Person };
 
 struct SavedPlayer {
   std::string Name;

@@ -20,6 +20,7 @@ struct SetupChoice {
   GameMode Mode = GameMode::Regular;
   std::array<std::string, MaxPlayers> Names{};  // PlayerName1..PlayerName4, shown or not
   DialogResult Result = DialogResult::None;
+  std::array<PlayerKind, MaxPlayers> Kinds{};  // who plays each seat; a person unless chosen
 };
 
 // The values of the options key; absent as a whole when the key cannot be opened.
@@ -37,6 +38,7 @@ struct OptionValues {
 struct PlayerResult {
   std::string Name;
   std::int16_t Score = 0;
+  PlayerKind Kind = PlayerKind::Person;  // the top-ten tables hold people only
   bool operator==(const PlayerResult&) const = default;
 };
 

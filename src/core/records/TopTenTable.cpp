@@ -35,7 +35,9 @@ std::string QuoteBeginning(std::string_view text) {
 std::vector<TopTenEntry> MergeList(const TopTenTable& stored,
                                    const std::vector<PlayerResult>& players) {
   std::vector<TopTenEntry> list(stored.begin(), stored.end());
-  for (const auto& player : players) list.push_back({player.Score, player.Name});
+  for (const auto& player : players) {
+    if (!IsComputer(player.Kind)) list.push_back({player.Score, player.Name});
+  }
   list.resize(std::max(list.size(), stored.size() + MaxPlayers));
   return list;
 }
@@ -95,6 +97,8 @@ TopTenTable MergeResults(const TopTenTable& stored, const std::vector<PlayerResu
 SaveFailure RecordHighScores(const std::filesystem::path& storeFile, GameMode mode,
                              const std::vector<PlayerResult>& players,
                              std::chrono::milliseconds busyTimeout) {
+  const auto person = [](const PlayerResult& player) { return !IsComputer(player.Kind); };
+  if (std::none_of(players.begin(), players.end(), person)) return std::nullopt;
   SettingsStore settings(storeFile, busyTimeout);
   if (!settings.Open(TableKey(mode))) return settings.LastError();
   try {

@@ -36,12 +36,14 @@ std::int16_t ParseStoredScore(const std::string& text);
 TopTenTable ReadTopTen(SettingsStore& settings);
 void WriteTopTen(SettingsStore& settings, const TopTenTable& table);
 
-// The stored table followed by the players in player order and empty places up to fourteen,
+// The stored table followed by the people among the players (a computer seat is never entered)
+// in player order and empty places up to fourteen,
 // ordered by the exchange sort: a later entry moves up only past a strictly lower score.
 // The first ten places are the new table.
 TopTenTable MergeResults(const TopTenTable& stored, const std::vector<PlayerResult>& players);
 
-// Enters a finished game into the table of its mode as one transaction, so that two copies of
+// Enters a finished game's people into the table of its mode as one transaction (a game of
+// computers alone leaves the store untouched), so that two copies of
 // the game finishing at once both get in. A store that cannot be written records nothing and
 // gives the reason; a stored score that cannot be read throws StoreError and writes nothing.
 SaveFailure RecordHighScores(const std::filesystem::path& storeFile, GameMode mode,

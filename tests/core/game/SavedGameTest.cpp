@@ -226,6 +226,9 @@ TEST_F(DamagedGame, TextThatCannotBeReadIsRefused) {
       {replaced("mode 1", "mode 3"), "it cannot be read"},
       {replaced("players 2", "players 3"), "it cannot be read"},
       {replaced("dice ", "dice x"), "it cannot be read"},
+      {replaced("person ", "computer Person "), "it cannot be read"},
+      {replaced("person ", "computer Wizard "), "it cannot be read"},
+      {replaced("person ", "robot "), "it cannot be read"},
       {replaced("totals 1 ", "totals 1 99999 "), "it cannot be read"},
       {replaced("open 1 ", "open 1 2 "), "it cannot be read"},
   };
@@ -235,6 +238,19 @@ TEST_F(DamagedGame, TextThatCannotBeReadIsRefused) {
     ASSERT_TRUE(std::holds_alternative<std::string>(read));
     EXPECT_NE(std::get<std::string>(read).find(reason), std::string::npos) << std::get<std::string>(read);
   }
+}
+
+TEST_F(DamagedGame, ComputerSeatsKeepTheirStrength) {
+  SavedGame game = Played();
+  game.Players[0].Kind = PlayerKind::Expert;
+  game.Players[1] = {"Easy Ed", PlayerKind::Easy};
+  const std::string text = WriteSavedGame(game);
+  EXPECT_NE(text.find("computer Expert Ann\n"), std::string::npos) << text;
+  const auto read = ReadSavedGame(text);
+  ASSERT_TRUE(std::holds_alternative<SavedGame>(read));
+  EXPECT_EQ(std::get<SavedGame>(read), game);
+  table.Resume(game);
+  EXPECT_EQ(table.Saved().Players, game.Players);
 }
 
 TEST_F(DamagedGame, TripleColumnsFillInOrder) {

@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"four players fill an empty table best first", Table({}),
                   {{"P1", 120}, {"P2", 250}, {"P3", 90}, {"P4", 180}},
                   Table({{250, "P2"}, {180, "P4"}, {120, "P1"}, {90, "P3"}})},
+        MergeCase{"a computer seat never enters", Table({{150, "A"}}),
+                  {{"P1", 120}, {"Cpu", 300, PlayerKind::Expert}, {"Ann", 90, PlayerKind::Easy}},
+                  Table({{150, "A"}, {120, "P1"}})},
         MergeCase{"empty places push out a negative stored score", Table({{5, "A"}, {-1, "B"}}),
                   {{"P1", 3}}, Table({{5, "A"}, {3, "P1"}})}),
     [](const auto& info) {

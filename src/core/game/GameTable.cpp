@@ -327,7 +327,8 @@ void GameTable::ScoreRegularCategory(int category, std::int16_t score) {
 void GameTable::RememberForUndo(int category) {
   state_.UndoRecord = {state_.CurrentPlayer, static_cast<std::int16_t>(GridRowOf(category)), state_.CurrentColumn,
                        state_.RollCount, view_.RollEnabled};
-  SetUndoEnabled(true);
+  // The computer's choices stand: only a person's scoring can be taken back.
+  SetUndoEnabled(!IsComputer(state_.PlayerKinds[state_.CurrentPlayer]));
 }
 
 // The first free column of the category takes its score (x1, x2, x3); the third closes the

@@ -176,6 +176,7 @@ std::optional<std::string> UndoFault(const SavedGame& game) {
                     category <= Chance && undo.Column >= 1 && undo.Column <= columns && undo.RollCount >= 1 &&
                     undo.RollCount <= RollsPerTurn;
   if (!fits) return "its undo names no scoring";
+  if (IsComputer(game.Players[static_cast<std::size_t>(undo.Player - 1)].Kind)) return "its undo takes back the computer's choice";
   // A Regular zero is a closed category with an empty-looking cell; a Triple zero is its marker.
   const bool scored = game.Mode == GameMode::Regular ? !game.CategoryOpen[undo.Player][category]
                                                      : game.Sheet[undo.Player][undo.Column][undo.Row + 1] != 0;

@@ -23,6 +23,9 @@ struct SetupChoice {
   std::array<PlayerKind, MaxPlayers> Kinds{};  // who plays each seat; a person unless chosen
 };
 
+// How long the computer lets each of its actions show.
+enum class ComputerSpeed { Slow, Normal, Fast };
+
 // The values of the options key; absent as a whole when the key cannot be opened.
 struct OptionValues {
   std::string DiceRollSound;
@@ -32,6 +35,7 @@ struct OptionValues {
   bool ToolTip = false;
   bool TriplePause = false;
   bool AskBeforeEnding = false;  // Replay, New Game's OK and Exit ask first while a game is in progress
+  kubaro::ComputerSpeed ComputerSpeed = kubaro::ComputerSpeed::Normal;
 };
 
 // One player's result, handed to the top-ten table of the game's mode.

@@ -103,4 +103,18 @@ std::unique_ptr<ComputerPlayer> MakeComputerPlayer(ComputerStrength strength, st
   throw std::invalid_argument("unknown strength");
 }
 
+ComputerStrength StrengthOf(PlayerKind kind) {
+  switch (kind) {
+    case PlayerKind::Easy:
+      return ComputerStrength::Easy;
+    case PlayerKind::Good:
+      return ComputerStrength::Good;
+    case PlayerKind::Expert:
+      return ComputerStrength::Expert;
+    case PlayerKind::Person:
+      break;
+  }
+  throw std::invalid_argument("a person's seat has no computer strength");
+}
+
 }  // namespace kubaro

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/game/GameState.h"
+#include "core/game/PlayerKind.h"
 #include "core/game/TableSituation.h"
 #include "core/strategy/RegularTable.h"
 
@@ -23,6 +24,9 @@ namespace kubaro {
 
 enum class ComputerStrength { Easy, Good, Expert };
 inline constexpr std::array<std::string_view, 3> ComputerStrengthNames = {"Easy", "Good", "Expert"};
+
+// The strength of a computer's seat; std::invalid_argument for a person's.
+ComputerStrength StrengthOf(PlayerKind kind);
 
 // Roll with the dice of Keep held (die 1 first), or score Category (FiveOfAKind: the claim or the
 // Triple button).

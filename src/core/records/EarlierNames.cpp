@@ -60,4 +60,18 @@ EarlierNames::Names EarlierNames::Compose(const Names& earlier, const RowNames& 
   return history;
 }
 
+EarlierNames::Names EarlierNames::Compose(const Names& earlier, const RowNames& rows,
+                                          const std::array<PlayerKind, MaxPlayers>& kinds, int playerCount) {
+  RowNames people{};
+  std::size_t next = 0;
+  int shownPeople = 0;
+  for (int row = 0; row < MaxPlayers; ++row) {
+    const bool shown = row < playerCount;
+    if (shown && IsComputer(kinds[static_cast<std::size_t>(row)])) continue;
+    if (shown) ++shownPeople;
+    people[next++] = rows[static_cast<std::size_t>(row)];
+  }
+  return Compose(earlier, people, shownPeople);
+}
+
 }  // namespace kubaro

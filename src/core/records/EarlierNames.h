@@ -39,6 +39,9 @@ class EarlierNames {
   // The next history: the rows' names in row order, then the earlier names that are neither one
   // of this game's players nor a default row text, most recent first, ten in all.
   static Names Compose(const Names& earlier, const RowNames& rows, int playerCount);
+  // The same when some of the first playerCount rows are the computer's: their names are not kept.
+  static Names Compose(const Names& earlier, const RowNames& rows, const std::array<PlayerKind, MaxPlayers>& kinds,
+                       int playerCount);
   // What a name row shows until a name is typed: "Player1".."Player4".
   static std::string DefaultName(int row);
 

@@ -35,6 +35,27 @@ constexpr std::array<FlagOption, 4> FlagOptions{{
     {store::AskBeforeEnding, &OptionValues::AskBeforeEnding},
 }};
 
+constexpr std::array<std::pair<ComputerSpeed, std::string_view>, 3> SpeedWords{{
+    {ComputerSpeed::Slow, "slow"},
+    {ComputerSpeed::Normal, "normal"},
+    {ComputerSpeed::Fast, "fast"},
+}};
+
+// A missing value (a store of an earlier version) or one another tool wrote reads as normal.
+ComputerSpeed SpeedOf(std::string_view text) {
+  for (const auto& [speed, word] : SpeedWords) {
+    if (word == text) return speed;
+  }
+  return ComputerSpeed::Normal;
+}
+
+std::string_view WordOf(ComputerSpeed speed) {
+  for (const auto& [each, word] : SpeedWords) {
+    if (each == speed) return word;
+  }
+  return "normal";
+}
+
 }  // namespace
 
 OptionsService::OptionsService(std::filesystem::path storeFile, std::function<void()> newerStore,
@@ -53,6 +74,7 @@ std::optional<OptionValues> OptionsService::Read() const {
   OptionValues values;
   for (const TextOption& option : TextOptions) values.*option.Value = settings.ReadText(option.Name);
   for (const FlagOption& option : FlagOptions) values.*option.Value = store::ReadsOn(settings.ReadText(option.Name));
+  values.ComputerSpeed = SpeedOf(settings.ReadText(store::ComputerSpeed));
   return values;
 }
 
@@ -68,6 +90,7 @@ void OptionsService::Write(const OptionValues& values) const {
   settings.BeginUpdate();
   for (const TextOption& option : TextOptions) settings.WriteText(option.Name, values.*option.Value);
   for (const FlagOption& option : FlagOptions) settings.WriteText(option.Name, store::FlagText(values.*option.Value));
+  settings.WriteText(store::ComputerSpeed, WordOf(values.ComputerSpeed));
   settings.Commit();
 }
 

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <random>
 
 #include "ui/common/ErrorBox.h"
 #include "ui/common/KubaroVersion.h"
@@ -18,6 +19,23 @@
 namespace {
 
 constexpr const char* ReadMeFileName = "Readme.doc";
+
+// The computer's pause between two actions at each speed; its first roll after a person's scoring
+// waits longer, so that the person may still take the scoring back.
+std::chrono::milliseconds StepAt(kubaro::ComputerSpeed speed) {
+  switch (speed) {
+    case kubaro::ComputerSpeed::Slow:
+      return std::chrono::milliseconds(1000);
+    case kubaro::ComputerSpeed::Fast:
+      return std::chrono::milliseconds(200);
+    case kubaro::ComputerSpeed::Normal:
+      break;
+  }
+  return std::chrono::milliseconds(500);
+}
+constexpr std::chrono::milliseconds FirstRollWait{1500};
+
+std::uint32_t EntropySeed() { return std::random_device()(); }
 
 QString ModeName(kubaro::GameMode mode) {
   return mode == kubaro::GameMode::Triple ? QStringLiteral("Triple Kubaro!") : QStringLiteral("Regular Kubaro!");
@@ -148,7 +166,28 @@ KubaroFormHooks KubaroProgram::MainFormHooks() {
   hooks.ShowAbout = [this] { ShowAbout(); };
   hooks.EndProgram = [] { QCoreApplication::quit(); };
   hooks.MayEndGame = [this](GameEnding ending) { return MayEndGame(ending); };
+  hooks.Computer.Pace = [this] { return ComputerPaceNow(); };
+  hooks.Computer.RegularTable = [this] { return RegularTableIfReady(); };
+  hooks.Computer.Seed = seams_.ComputerSeed ? seams_.ComputerSeed : EntropySeed;
   return hooks;
+}
+
+// No pace at all where the rolls have none (the tests); otherwise the speed the options name.
+ComputerPace KubaroProgram::ComputerPaceNow() const {
+  if (seams_.PacingUnit.count() == 0) return {};
+  std::optional<kubaro::OptionValues> options;
+  try {
+    options = options_.Read();
+  } catch (const kubaro::StoreError&) {
+    // A speed that cannot be read plays at the normal one.
+  }
+  const kubaro::ComputerSpeed speed = options ? options->ComputerSpeed : kubaro::ComputerSpeed::Normal;
+  return {StepAt(speed), FirstRollWait};
+}
+
+const kubaro::strategy::RegularTable* KubaroProgram::RegularTableIfReady() {
+  regularTable_.Start();
+  return regularTable_.Ready() ? &regularTable_.Wait() : nullptr;
 }
 
 void KubaroProgram::ShowOptions() {

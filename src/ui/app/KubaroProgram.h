@@ -20,6 +20,7 @@
 #include "core/records/SavedGameKeeper.h"
 #include "core/records/SavedGameStore.h"
 #include "core/records/SqliteTableStore.h"
+#include "core/strategy/RegularTableHolder.h"
 #include "ui/records/TopTenWindows.h"
 
 class QWidget;
@@ -27,6 +28,7 @@ class TKubaroForm;
 struct KubaroFormHooks;
 class TPlayerGet;
 enum class GameEnding;
+struct ComputerPace;
 
 // What the program takes from outside; tests put their own store file, dice and sound in.
 struct ProgramSeams {
@@ -42,6 +44,7 @@ struct ProgramSeams {
   std::function<void(const std::string&)> PlaySound;  // the wave player when empty
   kubaro::DocumentOpener* Documents = nullptr;        // the desktop's opener when null
   kubaro::UrlOpener* Urls = nullptr;                  // the desktop's browser when null
+  std::function<std::uint32_t()> ComputerSeed;        // the computer players' whims; the system's entropy when empty
 };
 
 // The one place that wires the program together: the windows, the game table, the store and
@@ -69,6 +72,8 @@ class KubaroProgram {
   // How the windows that make other windows tell the activation tracker of them.
   kubaro::ui::RegisterForm FormRegistration();
   KubaroFormHooks MainFormHooks();
+  ComputerPace ComputerPaceNow() const;
+  const kubaro::strategy::RegularTable* RegularTableIfReady();
   void ShowOptions();
   void ShowAbout();
   void OfferSavedGame();
@@ -95,4 +100,5 @@ class KubaroProgram {
   std::string keptVersion_;                   // the version text the About box read last
   kubaro::SavedGameStore savedGames_;         // the game in progress, kept for the next start
   std::unique_ptr<kubaro::SavedGameKeeper> keeper_;
+  kubaro::strategy::RegularTableHolder regularTable_;  // worked out when an Expert first plays Regular
 };

@@ -107,6 +107,17 @@ void TRaiseLowerButton::paintEvent(QPaintEvent*) {
   painter.setFont(font());
   painter.setPen(palette().color(QPalette::ButtonText));
   painter.drawText(x, y + metrics.ascent(), title_);
+  if (marked_) {
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+}
+
+void TRaiseLowerButton::SetMarked(bool marked) {
+  if (marked_ == marked) return;
+  marked_ = marked;
+  update();
 }
 
 void TRaiseLowerButton::resizeEvent(QResizeEvent*) {

@@ -32,6 +32,9 @@ class TRaiseLowerButton : public QWidget {
   void SetTitleColor(const QColor& color);
   QColor TitleColor() const;
   Bevel OuterBevel() const { return bevel_; }
+  // A frame in the highlight colour round the whole face: the choice the computer is about to make.
+  void SetMarked(bool marked);
+  bool Marked() const { return marked_; }
 
  signals:
   void clicked();
@@ -54,4 +57,5 @@ class TRaiseLowerButton : public QWidget {
   QString title_ = QStringLiteral(" ");
   QPixmap picture_;
   Bevel bevel_ = Bevel::None;
+  bool marked_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
@@ -37,6 +38,9 @@ QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 // than the face, which the button then draws cut off on the right.
 const QSize BrowseIconSize(15, 15);
 
+// The row of the computer's speed under the four switches.
+constexpr int SpeedRowHeight = 24;
+
 }  // namespace
 
 TOptForm::TOptForm(const kubaro::OptionsService& options, std::function<void()> enableMainWindow, QWidget* parent)
@@ -48,8 +52,9 @@ TOptForm::TOptForm(const kubaro::OptionsService& options, std::function<void()> 
   setWindowTitle(QStringLiteral("Options"));
   setFont(kubaro::fonts::Plain(11));
   setModal(false);
-  setFixedSize(479, 197);
+  setFixedSize(479, 197 + SpeedRowHeight);
   BuildGeneralBox();
+  BuildSpeedChoice();
   BuildSoundBox();
   BuildButtons();
   open_ = new QFileDialog(this, QString(), QString(), QStringLiteral("Wave files (*.wav)"));
@@ -59,7 +64,8 @@ TOptForm::TOptForm(const kubaro::OptionsService& options, std::function<void()> 
   setTabOrder(soundOption_, hintOption_);
   setTabOrder(hintOption_, tripleWait_);
   setTabOrder(tripleWait_, askBeforeEnding_);
-  setTabOrder(askBeforeEnding_, rollSound_);
+  setTabOrder(askBeforeEnding_, computerSpeed_);
+  setTabOrder(computerSpeed_, rollSound_);
   setTabOrder(rollSound_, kubaroSound_);
   setTabOrder(kubaroSound_, gameOverSound_);
   setTabOrder(gameOverSound_, rollSnd_);
@@ -74,7 +80,7 @@ void TOptForm::BuildGeneralBox() {
   generalBox_ = new QGroupBox(QStringLiteral("General"), this);
   generalBox_->setObjectName(QStringLiteral("GeneralBox"));
   generalBox_->setFont(ConsoleFont(true));
-  generalBox_->setGeometry(0, -16, 385, 105);
+  generalBox_->setGeometry(0, -16, 385, 105 + SpeedRowHeight);
   struct Switch {
     const char* Name;
     const char* Caption;
@@ -97,11 +103,26 @@ void TOptForm::BuildGeneralBox() {
   }
 }
 
+void TOptForm::BuildSpeedChoice() {
+  auto* label = new QLabel(tr("Computer speed"), generalBox_);
+  label->setObjectName(QStringLiteral("ComputerSpeedLabel"));
+  label->setFont(ConsoleFont(false));
+  label->setGeometry(16, 84, 136, 20);
+  computerSpeed_ = new QComboBox(generalBox_);
+  computerSpeed_->setObjectName(QStringLiteral("ComputerSpeed"));
+  computerSpeed_->addItem(tr("slow"), static_cast<int>(kubaro::ComputerSpeed::Slow));
+  computerSpeed_->addItem(tr("normal"), static_cast<int>(kubaro::ComputerSpeed::Normal));
+  computerSpeed_->addItem(tr("fast"), static_cast<int>(kubaro::ComputerSpeed::Fast));
+  computerSpeed_->setToolTip(tr("How long each move of a computer player shows"));
+  computerSpeed_->setGeometry(160, 83, 97, 22);
+  label->setBuddy(computerSpeed_);
+}
+
 void TOptForm::BuildSoundBox() {
   soundBox_ = new QGroupBox(QStringLiteral("Sounds"), this);
   soundBox_->setObjectName(QStringLiteral("SoundBox"));
   soundBox_->setFont(ConsoleFont(false));
-  soundBox_->setGeometry(0, 96, 385, 97);
+  soundBox_->setGeometry(0, 96 + SpeedRowHeight, 385, 97);
   struct Row {
     const char* LabelName;
     const char* Caption;
@@ -170,6 +191,7 @@ void TOptForm::ReadOptions() {
   hintOption_->setChecked(values.ToolTip);
   tripleWait_->setChecked(values.TriplePause);
   askBeforeEnding_->setChecked(values.AskBeforeEnding);
+  computerSpeed_->setCurrentIndex(computerSpeed_->findData(static_cast<int>(values.ComputerSpeed)));
 }
 
 void TOptForm::RollSndClick() { Browse(*rollSound_); }
@@ -213,6 +235,7 @@ void TOptForm::WriteOptions() {
   values.ToolTip = hintOption_->isChecked();
   values.TriplePause = tripleWait_->isChecked();
   values.AskBeforeEnding = askBeforeEnding_->isChecked();
+  values.ComputerSpeed = static_cast<kubaro::ComputerSpeed>(computerSpeed_->currentData().toInt());
   options_.Write(values);
 }
 

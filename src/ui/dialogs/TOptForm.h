@@ -6,6 +6,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QFileDialog;
 class QGroupBox;
 class QLineEdit;
@@ -39,6 +40,7 @@ class TOptForm : public QDialog {
 
  private:
   void BuildGeneralBox();
+  void BuildSpeedChoice();
   void BuildSoundBox();
   void BuildButtons();
   void Browse(QLineEdit& edit);
@@ -53,6 +55,7 @@ class TOptForm : public QDialog {
   QCheckBox* hintOption_ = nullptr;
   QCheckBox* tripleWait_ = nullptr;
   QCheckBox* askBeforeEnding_ = nullptr;
+  QComboBox* computerSpeed_ = nullptr;
   QGroupBox* soundBox_ = nullptr;
   QLineEdit* rollSound_ = nullptr;
   QLineEdit* kubaroSound_ = nullptr;

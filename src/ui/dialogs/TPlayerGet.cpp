@@ -15,7 +15,10 @@
 
 namespace {
 
-constexpr int ClientWidth = 344;
+constexpr int ClientWidth = 400;  // room for the choice of who plays each seat
+constexpr int ButtonLeft = ClientWidth - 80;
+constexpr int KindBoxLeft = 256;
+constexpr int KindBoxWidth = 136;
 constexpr int FirstRowTop = 176;
 constexpr int RowStep = 32;
 constexpr int RowBottomMargin = 5;
@@ -42,7 +45,10 @@ TPlayerGet::TPlayerGet(const kubaro::EarlierNames& history, PlayerGetOwner& owne
   setTabOrder(cancel_, regKubr_);
   setTabOrder(regKubr_, tripKubr_);
   setTabOrder(tripKubr_, nameBoxes_[1]);
-  for (int row = 1; row < NameRows; ++row) setTabOrder(nameBoxes_[row], nameBoxes_[row + 1]);
+  for (int row = 1; row <= NameRows; ++row) {
+    setTabOrder(nameBoxes_[row], kindBoxes_[row]);  // row by row: the name, then who plays it
+    if (row < NameRows) setTabOrder(kindBoxes_[row], nameBoxes_[row + 1]);
+  }
   AdjustNameRows();
 }
 
@@ -119,17 +125,39 @@ void TPlayerGet::BuildNameRows() {
     box->setInsertPolicy(QComboBox::NoInsert);  // typed names go to the history at OK, not to the list
     box->setGeometry(72, top, 177, NameBoxHeight);
     nameBoxes_[row] = box;
+    kindBoxes_[row] = MakeKindBox(row, top);
   }
+}
+
+QComboBox* TPlayerGet::MakeKindBox(int row, int top) {
+  auto* box = new QComboBox(this);
+  box->setObjectName(QStringLiteral("PlayerKind%1").arg(row));
+  box->addItem(tr("Person"), static_cast<int>(kubaro::PlayerKind::Person));
+  box->addItem(tr("Computer: Easy"), static_cast<int>(kubaro::PlayerKind::Easy));
+  box->addItem(tr("Computer: Good"), static_cast<int>(kubaro::PlayerKind::Good));
+  box->addItem(tr("Computer: Expert"), static_cast<int>(kubaro::PlayerKind::Expert));
+  box->setToolTip(tr("Who plays this seat: a person, or the computer at a strength"));
+  box->setAccessibleName(tr("Who plays as player %1").arg(row));
+  box->setGeometry(KindBoxLeft, top, KindBoxWidth, NameBoxHeight);
+  return box;
+}
+
+std::array<kubaro::PlayerKind, TPlayerGet::NameRows> TPlayerGet::Kinds() const {
+  std::array<kubaro::PlayerKind, NameRows> kinds{};
+  for (int row = 1; row <= SelectedPlayerCount(); ++row) {
+    kinds[row - 1] = static_cast<kubaro::PlayerKind>(kindBoxes_[row]->currentData().toInt());
+  }
+  return kinds;
 }
 
 void TPlayerGet::BuildButtons() {
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("OK"));
-  ok_->setGeometry(264, 40, 75, 25);
+  ok_->setGeometry(ButtonLeft, 40, 75, 25);
   ok_->setDefault(true);
   cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("Cancel"));
-  cancel_->setGeometry(264, 72, 75, 25);
+  cancel_->setGeometry(ButtonLeft, 72, 75, 25);
   cancel_->setAutoDefault(false);
   // The result is set before the handler runs, as the buttons of a dialog do.
   connect(ok_, &QPushButton::clicked, this, [this] {
@@ -152,6 +180,7 @@ kubaro::SetupChoice TPlayerGet::Choice() const {
   choice.PlayerCount = SelectedPlayerCount();
   choice.Mode = tripKubr_->isChecked() ? kubaro::GameMode::Triple : kubaro::GameMode::Regular;
   for (int row = 1; row <= NameRows; ++row) choice.Names[row - 1] = nameBoxes_[row]->currentText().toStdString();
+  choice.Kinds = Kinds();
   choice.Result = result_;
   return choice;
 }
@@ -194,6 +223,7 @@ void TPlayerGet::AdjustNameRows() {
   for (int row = 1; row <= NameRows; ++row) {
     rowLabels_[row]->setVisible(row <= count);
     nameBoxes_[row]->setVisible(row <= count);
+    kindBoxes_[row]->setVisible(row <= count);
   }
   // Just tall enough for the rows in use.
   setFixedSize(ClientWidth, FirstRowTop + RowStep * (count - 1) + NameBoxHeight + RowBottomMargin);
@@ -222,7 +252,7 @@ void TPlayerGet::FormActivate() {
 void TPlayerGet::OKClick() {
   kubaro::EarlierNames::RowNames rows{};
   for (int row = 1; row <= NameRows; ++row) rows[row - 1] = nameBoxes_[row]->currentText().toStdString();
-  history_.Save(kubaro::EarlierNames::Compose(earlierNames_, rows, SelectedPlayerCount()));
+  history_.Save(kubaro::EarlierNames::Compose(earlierNames_, rows, Kinds(), SelectedPlayerCount()));
   earlierNames_ = {};
   owner_.EnableRollFromSetup();
   owner_.GiveFocusFromSetup();

@@ -16,8 +16,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-// The player set-up dialog: player count, game mode and names, with the names of earlier
-// players offered in the name boxes. It starts no game itself: its OK enables Roll and hands the
+// The player set-up dialog: player count, game mode, names and who plays each seat (a person, or
+// the computer at a strength), with the names of earlier players offered in the name boxes. It starts no game itself: its OK enables Roll and hands the
 // focus to the main window, whose activation reads Choice() and starts the game.
 class TPlayerGet : public QDialog {
   Q_OBJECT
@@ -42,6 +42,8 @@ class TPlayerGet : public QDialog {
   void BuildCountPanel();
   void BuildModeButtons();
   void BuildNameRows();
+  QComboBox* MakeKindBox(int row, int top);
+  std::array<kubaro::PlayerKind, NameRows> Kinds() const;
   void BuildButtons();
   void CompleteControls();
   void FormShow();
@@ -65,6 +67,7 @@ class TPlayerGet : public QDialog {
   QRadioButton* tripKubr_ = nullptr;
   std::array<QLabel*, NameRows + 1> rowLabels_{};            // Label2..Label5
   std::array<QComboBox*, NameRows + 1> nameBoxes_{};         // PlayerName1..PlayerName4
+  std::array<QComboBox*, NameRows + 1> kindBoxes_{};         // PlayerKind1..PlayerKind4: a person or the computer
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
 };

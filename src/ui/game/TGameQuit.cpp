@@ -8,7 +8,7 @@
 #include "ui/common/WindowHints.h"
 #include "ui/art/KubaroFonts.h"
 
-TGameQuit::TGameQuit(QWidget* parent)
+TGameQuit::TGameQuit(QWidget* parent, bool computerPlayed)
     : QWidget(parent, kubaro::ui::FixedDialogHints()) {
   setObjectName(QStringLiteral("GameQuit"));
   setWindowTitle(QStringLiteral("Game Over, Loser!"));
@@ -31,6 +31,17 @@ TGameQuit::TGameQuit(QWidget* parent)
   exit->setGeometry(40, 80, std::max(177, exit->fontMetrics().horizontalAdvance(exit->text()) + 16), 25);
   exit->setDefault(true);
   connect(exit, &QPushButton::clicked, this, &TGameQuit::ExitClick);
+  if (computerPlayed) AddComputerLine();
+}
+
+// The computer's totals do not enter the Top Ten; the window grows by one line to say so.
+void TGameQuit::AddComputerLine() {
+  auto* line = new QLabel(tr("The computer played too: only people make the Top Ten."), this);
+  line->setObjectName(QStringLiteral("ComputerPlayed"));
+  line->setFont(kubaro::fonts::Serif(13, false, true));
+  line->setWordWrap(true);
+  line->setGeometry(40, 112, 215, 36);
+  setFixedSize(width(), 152);
 }
 
 void TGameQuit::ExitClick() { hide(); }

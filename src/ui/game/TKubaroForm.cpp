@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TKubaroForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -181,12 +182,14 @@ TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random
   roll_->setFocus();
   rollPlayback_ = new RollPlayback(
       pacingUnit, [this](int die, int face) { ShowTumblingFace(die, face); }, [this] { DiceRested(); }, this);
+  computer_ = new ComputerTurns(table_, *this, hooks_.Computer, this);
+  table_.AddListener(*computer_);
   registerForm_(this, WaitingForRest(&TKubaroForm::FormActivate));
   UpdateHookedCommands();
   Forward([this] { table_.FormCreate(); });
 }
 
-TKubaroForm::~TKubaroForm() = default;
+TKubaroForm::~TKubaroForm() { table_.RemoveListener(*computer_); }
 
 void TKubaroForm::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
@@ -203,7 +206,7 @@ void TKubaroForm::BuildMenu() {
 
   QMenu* moves = menuBar()->addMenu(QStringLiteral("Moves"));
   undo_ = moves->addAction(QStringLiteral("Undo last move"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
-                           [this] { WhenDiceRest([this] { Forward([this] { table_.UndoClick(); }); }); });
+                           [this] { WhenDiceRest([this] { PlayUndo(); }); });
   undo_->setObjectName(QStringLiteral("Undo"));
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
@@ -299,7 +302,9 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
   undoButton_->setIconSize(QSize(23, 21));
   undoButton_->setToolTip(QStringLiteral("Undo last move"));
   undoButton_->setGeometry(91, 188, 29, 27);
-  connect(undoButton_, &QToolButton::clicked, this, [this] { Play([this] { table_.UndoClick(); }); });
+  connect(undoButton_, &QToolButton::clicked, this, [this] {
+    if (!DiceTumbling()) PlayUndo();
+  });
 
   MakeLabel("PlayerLabel", QStringLiteral("Player up:"), kubaro::fonts::Arial(17), {32, 217, 90, 21}, panel_);
   playerUp_ = MakeLabel("PlayerUp", QString(), kubaro::fonts::Arial(13, false, true), {20, 240, 104, 18}, panel_);
@@ -364,7 +369,27 @@ void TKubaroForm::Forward(Handler&& handler) {
 
 template <typename Handler>
 void TKubaroForm::Play(Handler&& handler) {
-  if (!DiceTumbling()) Forward(std::forward<Handler>(handler));
+  if (!DiceTumbling() && !ComputerHoldsTheTable()) Forward(std::forward<Handler>(handler));
+}
+
+void TKubaroForm::PlayUndo() {
+  if (!ComputerOwnsTheTurn()) Forward([this] { table_.UndoClick(); });
+}
+
+bool TKubaroForm::ComputerHoldsTheTable() const { return computer_->ComputerUp(); }
+
+bool TKubaroForm::ComputerOwnsTheTurn() const { return computer_->TurnBegun(); }
+
+bool TKubaroForm::MayPlayNow() const {
+  return isActiveWindow() && isEnabled() && !DiceTumbling() && QApplication::activeModalWidget() == nullptr;
+}
+
+void TKubaroForm::Carry(const kubaro::TableCall& call) {
+  Forward([this, &call] { kubaro::Perform(table_, call); });
+}
+
+void TKubaroForm::MarkCategory(int category) {
+  for (int each = 0; each < kubaro::CategoryCount; ++each) categories_[each]->SetMarked(each == category);
 }
 
 bool TKubaroForm::DiceTumbling() const { return rollPlayback_->Playing(); }
@@ -385,6 +410,7 @@ std::function<void()> TKubaroForm::WaitingForRest(void (TKubaroForm::*command)()
 // does not take the others with it.
 void TKubaroForm::DiceRested() {
   ShowView();
+  computer_->Wake();
   for (auto& command : std::exchange(waitingForRest_, {})) {
     QTimer::singleShot(0, this, [this, command = std::move(command)] { WhenDiceRest(command); });
   }
@@ -404,12 +430,13 @@ void TKubaroForm::ShowView() {
   for (int player = 1; player <= kubaro::MaxPlayers; ++player) {
     playerMarkers_[player]->setVisible(view.PlayerMarker[player]);
   }
-  roll_->setEnabled(view.RollEnabled);
-  if (view.RollEnabled && focusWidget() == nullptr) roll_->setFocus();  // a disabled Roll lost the focus
+  const bool personUp = !ComputerHoldsTheTable();
+  roll_->setEnabled(view.RollEnabled && personUp);
+  if (roll_->isEnabled() && focusWidget() == nullptr) roll_->setFocus();  // a disabled Roll lost the focus
   roll_->setToolTip(ToQt(view.RollHint));
-  replay_->setEnabled(view.ReplayEnabled);
-  undo_->setEnabled(view.UndoEnabled);
-  undoButton_->setEnabled(view.UndoEnabled);
+  replay_->setEnabled(view.ReplayEnabled && !ComputerOwnsTheTurn());
+  undo_->setEnabled(view.UndoEnabled && !ComputerOwnsTheTurn());
+  undoButton_->setEnabled(undo_->isEnabled());
   setEnabled(view.WindowEnabled);
   kubrPic_->setVisible(view.KubrPicVisible);
   totalLabel_->setVisible(view.TotalLabelVisible);
@@ -453,7 +480,10 @@ void TKubaroForm::PlaySound(const std::string& path) {
 }
 
 void TKubaroForm::ShowGameOver() {
-  auto* gameOver = new TGameQuit(this);
+  const kubaro::GameState& state = table_.State();
+  const bool computerPlayed = std::any_of(state.PlayerKinds.begin() + 1, state.PlayerKinds.begin() + 1 + state.PlayerCount,
+                                          [](kubaro::PlayerKind kind) { return kubaro::IsComputer(kind); });
+  auto* gameOver = new TGameQuit(this, computerPlayed);
   registerForm_(gameOver, {});
   gameOver->show();
   gameOver->raise();
@@ -526,6 +556,7 @@ void TKubaroForm::KubaroDocument1Click() {
 }
 
 void TKubaroForm::ReplayClick() {
+  if (ComputerOwnsTheTurn()) return;
   // A disabled Replay does nothing, so it asks nothing either.
   if (table_.View().ReplayEnabled && !MayEndGame(GameEnding::Replay)) return;
   Forward([this] { table_.ReplayClick(); });
@@ -547,6 +578,7 @@ void TKubaroForm::EndProgram() {
 
 bool TKubaroForm::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::WindowActivate) computer_->Wake();
   if (event->type() == QEvent::Paint && !painted_) {
     painted_ = true;
     QTimer::singleShot(0, this, &TKubaroForm::FirstFramePainted);

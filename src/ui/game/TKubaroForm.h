@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game/GameTable.h"
+#include "ui/game/ComputerTurns.h"
 #include "ui/common/PlayerGetOwner.h"
 #include "ui/common/RegisterForm.h"
 
@@ -37,6 +38,8 @@ struct KubaroFormHooks {
   std::function<void()> EndProgram;                      // Exit and closing the window
   // Asked before a command ends a game in progress; false keeps the game. Empty: never asked.
   std::function<bool(GameEnding)> MayEndGame;
+  // What the computer players take from the program: their pace, the table of best play, seeds.
+  ComputerSeams Computer;
 };
 
 // The main window: forwards every event to the game table and then shows what the table's view
@@ -46,7 +49,11 @@ struct KubaroFormHooks {
 // While the dice tumble, a click or key meant for the game (dice, categories, Roll, Space, No
 // checks, the Undo button) is ignored, so a double press rolls once; every other command (menus,
 // the pictures at the top, another window's answer, closing) waits until the dice rest.
-class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public PlayerGetOwner {
+//
+// A computer's seat plays itself through the same handlers (ComputerTurns). While its turn runs, the
+// dice, categories, Roll, the space bar, Undo and Replay take no clicks; before its first action,
+// Undo may still take the person's scoring back.
+class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public PlayerGetOwner, private ComputerHands {
   Q_OBJECT
 
  public:
@@ -59,6 +66,7 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
   void RemoveTableListener(kubaro::TableListener& listener) { table_.RemoveListener(listener); }
   QString ScoreCell(int column, int row) const;  // what the score grid shows there
   bool DiceTumbling() const;
+  const ComputerTurns& Computer() const { return *computer_; }
 
   // kubaro::TableEffects
   void PlaySound(const std::string& path) override;
@@ -102,6 +110,15 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
   // Game input: dropped while the dice tumble.
   template <typename Handler>
   void Play(Handler&& handler);
+  // Undo: also while a computer waits to begin its turn after the person's scoring.
+  void PlayUndo();
+  bool ComputerHoldsTheTable() const;
+  bool ComputerOwnsTheTurn() const;
+
+  // ComputerHands
+  bool MayPlayNow() const override;
+  void Carry(const kubaro::TableCall& call) override;
+  void MarkCategory(int category) override;
   // Any other command: now, or once the dice rest.
   void WhenDiceRest(std::function<void()> command);
   std::function<void()> WaitingForRest(void (TKubaroForm::*command)());
@@ -130,6 +147,7 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
   bool setupDeclined_ = false;  // the set-up dialog's last OK was taken back
   bool painted_ = false;
   RollPlayback* rollPlayback_ = nullptr;
+  ComputerTurns* computer_ = nullptr;
   std::vector<std::function<void()>> waitingForRest_;
 
   ArtPicture* newGame_ = nullptr;

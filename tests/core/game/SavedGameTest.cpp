@@ -193,6 +193,7 @@ TEST_F(DamagedGame, IsRefusedWholeWithItsReason) {
       {"an empty seat with scores", [](SavedGame& g) { g.Sheet[4][1][1] = 3; }, "empty seat", false},
       {"an undo of an empty cell",
        [](SavedGame& g) { g.Undo.Row = static_cast<std::int16_t>(GridRowOf(Fours)); }, "undo"},
+      {"an undo of the computer's choice", [](SavedGame& g) { g.Players[0].Kind = PlayerKind::Easy; }, "computer"},
       {"claims that do not match", [](SavedGame& g) { g.FiveOfAKindTotal[1] = 50; }, "claims"},
       {"a name over two lines", [](SavedGame& g) { g.Players[0].Name = "Ann\nBob"; }, "name"},
   };
@@ -242,6 +243,7 @@ TEST_F(DamagedGame, TextThatCannotBeReadIsRefused) {
 
 TEST_F(DamagedGame, ComputerSeatsKeepTheirStrength) {
   SavedGame game = Played();
+  game.UndoEnabled = false;  // the computer's last choice stands
   game.Players[0].Kind = PlayerKind::Expert;
   game.Players[1] = {"Easy Ed", PlayerKind::Easy};
   const std::string text = WriteSavedGame(game);

@@ -35,7 +35,7 @@ class TableTest : public testing::Test {
   }
 
   void StartGame(GameMode mode, int players) {
-    effects.setup = {players, mode, {"Ann", "Bob", "Cy", "Di"}, DialogResult::Ok};
+    effects.setup = {players, mode, {"Ann", "Bob", "Cy", "Di"}, DialogResult::Ok, effects.setup.Kinds};
     table.NewGameClick();
     table.AcceptSetup();
     table.FormActivate();

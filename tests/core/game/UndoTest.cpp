@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TableFixture.h"
+#include "core/game/SavedGame.h"
 
 namespace kubaro::testing_support {
 namespace {
@@ -89,6 +90,21 @@ TEST_F(Undo, AFiveOfAKindCannotBeTakenBack) {
   table.UndoClick();
   EXPECT_EQ(State().ScoreSheet[2][1][14], 50);
   EXPECT_EQ(State().CurrentPlayer, 1);
+}
+
+TEST_F(Undo, TakesBackOnlyAPersonsScoring) {
+  for (const GameMode mode : {GameMode::Regular, GameMode::Triple}) {
+    effects.setup.Kinds = {PlayerKind::Person, PlayerKind::Good};
+    StartGame(mode, 2);
+    Turn({1, 1, 1, 2, 3}, Ones);
+    EXPECT_TRUE(View().UndoEnabled);
+    Turn({2, 2, 4, 5, 6}, Twos);
+    EXPECT_FALSE(View().UndoEnabled);
+    table.UndoClick();
+    EXPECT_EQ(State().ScoreSheet[2][1][SheetRowOf(Twos)], 4);
+    EXPECT_EQ(State().CurrentPlayer, 1);
+    EXPECT_EQ(SavedGameFault(table.Saved()), std::nullopt);
+  }
 }
 
 TEST_F(Undo, TripleThirdColumnReopensTheCategoryForColumnThree) {

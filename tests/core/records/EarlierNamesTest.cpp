@@ -64,6 +64,27 @@ TEST(EarlierNamesCompose, KeepsThePlayersFirstThenTheEarlierNamesThatAreNeitherP
   }
 }
 
+TEST(EarlierNamesCompose, LeavesTheComputersNamesOut) {
+  constexpr PlayerKind P = PlayerKind::Person;
+  constexpr PlayerKind E = PlayerKind::Expert;
+  struct Case {
+    const char* What;
+    std::array<PlayerKind, MaxPlayers> Kinds;
+    List Expected;
+  };
+  const Case cases[] = {
+      {"people only, as before", {P, P, P, P}, {"Ann", "Hal", "Bob", "Old"}},
+      {"a computer between two people", {P, E, P, P}, {"Ann", "Bob", "Old", "Hal"}},
+      {"a computer's name that is also an earlier name stays", {E, E, P, P}, {"Bob", "Old", "Hal"}},
+      {"computers only keep the earlier names", {E, E, E, P}, {"Old", "Hal"}},
+      {"a hidden row's kind does not count", {P, P, P, E}, {"Ann", "Hal", "Bob", "Old"}},
+  };
+  for (const Case& each : cases) {
+    const auto history = EarlierNames::Compose(Slots({"Old", "Hal"}), Rows({"Ann", "Hal", "Bob"}), each.Kinds, 3);
+    EXPECT_EQ(history, Slots(each.Expected)) << each.What;
+  }
+}
+
 class EarlierNamesTest : public testing::Test {
  protected:
   void SetValue(int slot, const std::string& sqlValue) {

@@ -23,18 +23,23 @@ using Texts = std::map<std::string, std::string>;
 bool operator==(const OptionValues& left, const OptionValues& right) {
   return left.DiceRollSound == right.DiceRollSound && left.KubaroSound == right.KubaroSound &&
          left.GameOverSound == right.GameOverSound && left.Sound == right.Sound && left.ToolTip == right.ToolTip &&
-         left.TriplePause == right.TriplePause && left.AskBeforeEnding == right.AskBeforeEnding;
+         left.TriplePause == right.TriplePause && left.AskBeforeEnding == right.AskBeforeEnding &&
+         left.ComputerSpeed == right.ComputerSpeed;
+}
+
+std::string SpeedWord(ComputerSpeed speed) {
+  return speed == ComputerSpeed::Slow ? "slow" : speed == ComputerSpeed::Fast ? "fast" : "normal";
 }
 
 class OptionsServiceTest : public testing::Test {
  protected:
-  // The seven values as the store holds them, read past the service.
+  // The eight values as the store holds them, read past the service.
   Texts StoredTexts() {
     Texts texts;
     SettingsStore settings(file);
     EXPECT_TRUE(settings.Open(store::OptionsKey, StoreAccess::Read));
     for (const auto name : {store::DiceRollSound, store::KubaroSound, store::GameOverSound, store::Sound,
-                            store::ToolTip, store::TriplePause, store::AskBeforeEnding}) {
+                            store::ToolTip, store::TriplePause, store::AskBeforeEnding, store::ComputerSpeed}) {
       texts[std::string(name)] = settings.ReadText(name);
     }
     return texts;
@@ -49,8 +54,9 @@ class OptionsServiceTest : public testing::Test {
 // Each value lands under its own name, the switches as "1" and "0", and reads back as written.
 TEST_F(OptionsServiceTest, WritesEachValueUnderItsOwnNameAndReadsItBack) {
   const OptionValues cases[] = {
-      {"/sounds/roll.wav", "five.wav", "C:\\end.wav", true, false, true, false},
-      {"", "k.wav", "", false, true, false, true},
+      {"/sounds/roll.wav", "five.wav", "C:\\end.wav", true, false, true, false, ComputerSpeed::Slow},
+      {"", "k.wav", "", false, true, false, true, ComputerSpeed::Fast},
+      {"", "", "", false, false, false, false, ComputerSpeed::Normal},
   };
   for (const OptionValues& values : cases) {
     SCOPED_TRACE(values.KubaroSound);
@@ -65,7 +71,8 @@ TEST_F(OptionsServiceTest, WritesEachValueUnderItsOwnNameAndReadsItBack) {
                                     {"Sound", values.Sound ? "1" : "0"},
                                     {"ToolTip", values.ToolTip ? "1" : "0"},
                                     {"TriplePause", values.TriplePause ? "1" : "0"},
-                                    {"AskBeforeEnding", values.AskBeforeEnding ? "1" : "0"}}));
+                                    {"AskBeforeEnding", values.AskBeforeEnding ? "1" : "0"},
+                                    {"ComputerSpeed", SpeedWord(values.ComputerSpeed)}}));
   }
 }
 
@@ -77,6 +84,19 @@ TEST_F(OptionsServiceTest, AMissingAskBeforeEndingReadsOff) {
   ASSERT_TRUE(read);
   EXPECT_FALSE(read->AskBeforeEnding);
   EXPECT_TRUE(read->TriplePause);
+}
+
+// A store of an earlier version has no computer speed, and another tool may write any text there.
+TEST_F(OptionsServiceTest, AMissingOrUnknownComputerSpeedReadsNormal) {
+  options.Write({"", "", "", false, false, false, false, ComputerSpeed::Fast});
+  for (const char* edit : {"DELETE FROM vals WHERE name = 'ComputerSpeed'",
+                           "INSERT INTO vals (key, name, data) SELECT key, 'ComputerSpeed', 'FAST' FROM vals WHERE name = 'Sound'"}) {
+    SCOPED_TRACE(edit);
+    RawDatabase(file).Execute(edit);
+    const auto read = options.Read();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ComputerSpeed, ComputerSpeed::Normal);
+  }
 }
 
 TEST_F(OptionsServiceTest, AFreshStoreReadsTheDefaultsAndIsNotCreated) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QImage>
@@ -64,7 +65,7 @@ class OptFormTest : public testing::Test {
     SettingsStore settings(storeFile);
     EXPECT_TRUE(settings.Open(store::OptionsKey));
     for (const auto name : {store::DiceRollSound, store::KubaroSound, store::GameOverSound, store::Sound,
-                            store::ToolTip, store::TriplePause, store::AskBeforeEnding}) {
+                            store::ToolTip, store::TriplePause, store::AskBeforeEnding, store::ComputerSpeed}) {
       values[std::string(name)] = settings.ReadText(name);
     }
     return values;
@@ -82,6 +83,7 @@ class OptFormTest : public testing::Test {
   TOptForm& Open() { return Open(storeFile); }
 
   QCheckBox& Box(const char* name) { return *form->findChild<QCheckBox*>(QString::fromLatin1(name)); }
+  QComboBox& Speed() { return *form->findChild<QComboBox*>(QStringLiteral("ComputerSpeed")); }
   QLineEdit& Path(const char* name) { return *form->findChild<QLineEdit*>(QString::fromLatin1(name)); }
   void Click(const char* name) { form->findChild<QAbstractButton*>(QString::fromLatin1(name))->click(); }
 
@@ -142,17 +144,19 @@ TEST_F(OptFormTest, FirstRunShowsEverythingOffAndEmpty) {
   EXPECT_TRUE(options.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false, false}));
   EXPECT_EQ(Paths(), (std::vector<QString>{"", "", ""}));
-  EXPECT_EQ(TabOrder(options, {"SoundOption", "HintOption", "TripleWait", "AskBeforeEnding", "RollSound", "KubaroSound",
-                               "GameOverSound", "OK", "Cancel"}),
-            (std::vector<std::string>{"SoundOption", "HintOption", "TripleWait", "AskBeforeEnding", "RollSound",
-                                      "KubaroSound", "GameOverSound", "OK", "Cancel"}));
+  EXPECT_EQ(Speed().currentText(), "normal");
+  EXPECT_EQ(TabOrder(options, {"SoundOption", "HintOption", "TripleWait", "AskBeforeEnding", "ComputerSpeed", "RollSound",
+                               "KubaroSound", "GameOverSound", "OK", "Cancel"}),
+            (std::vector<std::string>{"SoundOption", "HintOption", "TripleWait", "AskBeforeEnding", "ComputerSpeed",
+                                      "RollSound", "KubaroSound", "GameOverSound", "OK", "Cancel"}));
 }
 
 TEST_F(OptFormTest, ShowsTheStoredOptionsAndOnlyExactlyOneIsOn) {
   SeedOptions({{"DiceRollSound", "/sounds/roll.wav"}, {"KubaroSound", "k.wav"}, {"GameOverSound", "C:\\end.wav"},
-               {"Sound", "yes"}, {"ToolTip", "1"}, {"TriplePause", "1 "}});
+               {"Sound", "yes"}, {"ToolTip", "1"}, {"TriplePause", "1 "}, {"ComputerSpeed", "slow"}});
   Open();
   EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(Speed().currentText(), "slow");
   EXPECT_EQ(Paths(), (std::vector<QString>{"/sounds/roll.wav", "k.wav", "C:\\end.wav"}));
 }
 
@@ -161,13 +165,15 @@ TEST_F(OptFormTest, OkWritesEveryOptionEnablesTheMainWindowAndHides) {
   Box("SoundOption").click();
   Box("TripleWait").click();
   Box("AskBeforeEnding").click();
+  Speed().setCurrentIndex(Speed().findText("fast"));
   QTest::keyClicks(&Path("RollSound"), "roll.wav");
   QTest::keyClicks(&Path("GameOverSound"), "/tmp/over and out.wav");
   Click("OK");
 
   EXPECT_EQ(StoredOptions(), (Values{{"DiceRollSound", "roll.wav"}, {"KubaroSound", ""},
                                      {"GameOverSound", "/tmp/over and out.wav"}, {"Sound", "1"},
-                                     {"ToolTip", "0"}, {"TriplePause", "1"}, {"AskBeforeEnding", "1"}}));
+                                     {"ToolTip", "0"}, {"TriplePause", "1"}, {"AskBeforeEnding", "1"},
+                                     {"ComputerSpeed", "fast"}}));
   EXPECT_EQ(enabled, 1);
   EXPECT_FALSE(options.isVisible());
 }

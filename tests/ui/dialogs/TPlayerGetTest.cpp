@@ -188,6 +188,23 @@ TEST_F(PlayerGetTest, OkHandsTheGameToTheMainWindow) {
   EXPECT_EQ(choice.Names[0], "Ann");
   EXPECT_EQ(choice.Names[1], "Bob");
   EXPECT_EQ(choice.Names[2], "Player3") << "hidden boxes keep their texts";
+  EXPECT_EQ(choice.Kinds, (std::array<kubaro::PlayerKind, 4>{})) << "a person plays every seat unless chosen";
+}
+
+TEST_F(PlayerGetTest, EachRowChoosesWhoPlaysItAndAComputersNameIsNotKept) {
+  WriteHistory({"Old"});
+  Open();
+  Choose({"Ann", "Hal", "Bob"});
+  QComboBox* second = Control<QComboBox>(QStringLiteral("PlayerKind2"));
+  EXPECT_EQ(second->currentText(), QStringLiteral("Person"));
+  second->setCurrentIndex(second->findText(QStringLiteral("Computer: Expert")));
+  QTest::mouseClick(Control<QPushButton>(QStringLiteral("OK")), Qt::LeftButton);
+
+  const kubaro::SetupChoice choice = dialog->Choice();
+  using kubaro::PlayerKind;
+  EXPECT_EQ(choice.Kinds, (std::array{PlayerKind::Person, PlayerKind::Expert, PlayerKind::Person, PlayerKind::Person}));
+  EXPECT_EQ(choice.Names[1], "Hal") << "the computer plays under the name its box shows";
+  EXPECT_EQ(History(), Padded({"Ann", "Bob", "Old"}));
 }
 
 TEST_F(PlayerGetTest, CancelAndEscapeWriteNothingAndOnlyGiveTheFocusBack) {
@@ -216,6 +233,7 @@ TEST_F(PlayerGetTest, OnlyTheRowsInUseShow) {
     for (int row = 1; row <= TPlayerGet::NameRows; ++row) {
       EXPECT_EQ(NameBox(row)->isVisible(), row <= count) << count << " players, box " << row;
       EXPECT_EQ(Control<QLabel>(QStringLiteral("Label%1").arg(row + 1))->isVisible(), row <= count);
+      EXPECT_EQ(Control<QComboBox>(QStringLiteral("PlayerKind%1").arg(row))->isVisible(), row <= count);
     }
     const QRect last = NameBox(count)->geometry();
     EXPECT_GE(dialog->height(), last.bottom() + 1) << "the last row in use shows whole";

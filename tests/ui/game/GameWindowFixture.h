@@ -88,8 +88,9 @@ class GameWindowTest : public testing::Test {
     ProgramSeams seams;
     seams.StoreFile = storeFile;
     seams.WorkingDirectory = folder.path().toStdString();
-    seams.Random = &random;
+    seams.Random = dice != nullptr ? dice : &random;
     seams.PacingUnit = pacing;
+    seams.ComputerSeed = [] { return std::uint32_t{7}; };
     seams.PlaySound = [this](const std::string& path) { sounds.push_back(path); };
     seams.Documents = &documents;
     program = std::make_unique<KubaroProgram>(std::move(seams));
@@ -140,6 +141,13 @@ class GameWindowTest : public testing::Test {
     Click(Control<ArtPicture>(QStringLiteral("NewGame")));
     ASSERT_TRUE(WaitActive(Dialog()));
   }
+  // Who plays each row, in row order; the rows not named keep a person.
+  void ChooseKinds(const std::vector<PlayerKind>& kinds) {
+    for (std::size_t row = 1; row <= kinds.size(); ++row) {
+      auto* box = Dialog().findChild<QComboBox*>(QStringLiteral("PlayerKind%1").arg(row));
+      box->setCurrentIndex(box->findData(static_cast<int>(kinds[row - 1])));
+    }
+  }
   void FillSetup(const std::vector<std::string>& names, bool triple) {
     auto* count = Dialog().findChild<QRadioButton*>(QStringLiteral("Player%1").arg(names.size()));
     Click(count);
@@ -186,6 +194,7 @@ class GameWindowTest : public testing::Test {
   std::filesystem::path storeFile;
   std::chrono::microseconds pacing{0};  // no pause between the steps of a roll: it rests at once
   ScriptedRandom random;
+  RandomSource* dice = nullptr;  // the dice in place of the scripted ones, when set
   std::vector<std::string> sounds;
   FakeDocuments documents;
   std::unique_ptr<KubaroProgram> program;

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QMenu>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/game/TableFakes.h"
+#include "core/records/TopTenTable.h"
+#include "ui/game/GameWindowFixture.h"
+
+// The computer at the table through the program's windows: a person plays by clicks against the
+// three strengths, the computer's turns play themselves, and only the person reaches the Top Ten.
+namespace kubaro::testing_ui {
+namespace {
+
+constexpr std::array<const char*, CategoryCount> ButtonNames = {
+    "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Triple", "Fourtlet", "Small", "Large", "FullHouse",
+    "Chance", "KubaroButton"};
+
+class ComputerPlayersProgramTest : public GameWindowTest {
+ protected:
+  ComputerPlayersProgramTest() { dice = &seeded; }
+
+  void StartAgainstTheComputer(bool triple) {
+    StartProgram();
+    OpenSetup();
+    FillSetup({"Ann", "Eddy", "Gus", "Xena"}, triple);
+    ChooseKinds({PlayerKind::Person, PlayerKind::Easy, PlayerKind::Good, PlayerKind::Expert});
+    Click(Dialog().findChild<QPushButton*>(QStringLiteral("OK")));
+    ASSERT_TRUE(WaitActive(Main()));
+  }
+
+  bool PersonUp() {
+    const TableSituation now = Main().Table().Situation();
+    return now.InProgress && now.PlayerUp == 1 && !Main().DiceTumbling();
+  }
+
+  // Ann rolls once and scores the first category the table offers, by clicks on the window.
+  void PlayPersonsTurn() {
+    Click(RollButton());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Main().DiceTumbling(); }));
+    const TableSituation now = Main().Table().Situation();
+    const int category = now.Scorings.empty() ? FiveOfAKind : now.Scorings.front().Category;
+    Click(CategoryButton(ButtonNames[static_cast<std::size_t>(category)]));
+  }
+
+  // Plays to the end: Ann's turns by clicks, the others' by the computer. While a computer is up,
+  // Roll takes no click.
+  void PlayToGameOver() {
+    for (int turn = 0; turn < 200 && GameOverWindows().empty(); ++turn) {
+      ASSERT_TRUE(QTest::qWaitFor([this] { return PersonUp() || !GameOverWindows().empty(); }, 120000))
+          << "the computer's turns come to an end";
+      if (!GameOverWindows().empty()) break;
+      PlayPersonsTurn();
+      if (Main().Table().Situation().PlayerUp != 1) {
+        EXPECT_TRUE(Main().Computer().ComputerUp());
+        EXPECT_FALSE(RollButton()->isEnabled()) << "the computer's turn is not the person's to roll";
+      }
+    }
+  }
+
+  TopTenTable Stored(GameMode mode) {
+    SettingsStore settings(storeFile);
+    EXPECT_TRUE(settings.Open(TableKey(mode)));
+    return ReadTopTen(settings);
+  }
+
+  std::mt19937 engine{2026};
+  testing_support::SeededRandom seeded{engine};
+};
+
+TEST_F(ComputerPlayersProgramTest, APersonAgainstEachStrengthPlaysToTheEndAndOnlyThePersonEntersTheTopTen) {
+  for (const bool triple : {false, true}) {
+    SCOPED_TRACE(triple ? "Triple" : "Regular");
+    const GameMode mode = triple ? GameMode::Triple : GameMode::Regular;
+    StartAgainstTheComputer(triple);
+    PlayToGameOver();
+    ASSERT_EQ(GameOverWindows().size(), 1U);
+    QWidget* gameOver = GameOverWindows().front();
+    auto* line = gameOver->findChild<QLabel*>(QStringLiteral("ComputerPlayed"));
+    ASSERT_NE(line, nullptr) << "the game-over window says the computer played";
+    EXPECT_TRUE(line->isVisible());
+
+    const TableSituation end = Main().Table().Situation();
+    ASSERT_EQ(end.Players.size(), 4U);
+    EXPECT_TRUE(end.GameOver);
+    const TopTenTable table = Stored(mode);
+    EXPECT_EQ(table[0].Name, "Ann");
+    EXPECT_EQ(table[0].Score, end.Players[0].Total);
+    EXPECT_EQ(table[1].Name, "") << "no computer entered";
+    gameOver->close();
+    program.reset();
+  }
+}
+
+TEST_F(ComputerPlayersProgramTest, AGameOfPeopleSaysNothingOfTheComputer) {
+  StartProgram();
+  StartGame({"Ann"}, false);
+  PlayToGameOver();
+  ASSERT_EQ(GameOverWindows().size(), 1U);
+  EXPECT_EQ(GameOverWindows().front()->findChild<QLabel*>(QStringLiteral("ComputerPlayed")), nullptr);
+}
+
+}  // namespace
+}  // namespace kubaro::testing_ui

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <gtest/gtest.h>
+
+#include "ui/controls/LineChart.h"
+
+// The chart as it is painted at a device pixel ratio of 2 under a light and a dark palette:
+// crisp axes in the palette's text colour on its base, and each series in a colour of its own.
+namespace {
+
+struct Colours {
+  const char* name;
+  QColor base;
+  QColor text;
+  QColor highlight;
+};
+
+QPalette PaletteOf(const Colours& colours) {
+  QPalette palette;
+  palette.setColor(QPalette::Base, colours.base);
+  palette.setColor(QPalette::Window, colours.base);
+  palette.setColor(QPalette::Text, colours.text);
+  palette.setColor(QPalette::WindowText, colours.text);
+  palette.setColor(QPalette::Highlight, colours.highlight);
+  return palette;
+}
+
+QImage PaintAtRatio2(LineChart& chart) {
+  QImage image(chart.size() * 2, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(2);
+  image.fill(Qt::transparent);
+  chart.render(&image);
+  return image;
+}
+
+// Device pixels inside `area` (logical) whose colour is exactly `colour`.
+int PixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
+  int count = 0;
+  for (int y = 2 * area.top(); y < 2 * (area.bottom() + 1); ++y) {
+    for (int x = 2 * area.left(); x < 2 * (area.right() + 1); ++x) count += image.pixelColor(x, y) == colour ? 1 : 0;
+  }
+  return count;
+}
+
+TEST(LineChartTest, ReadsUnderLightAndDarkPalettesAtRatio2) {
+  const Colours palettes[] = {
+      {"light", QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 90, 200)},
+      {"dark", QColor(30, 30, 30), QColor(235, 235, 235), QColor(255, 170, 0)},
+  };
+  for (const Colours& colours : palettes) {
+    LineChart chart;
+    chart.setPalette(PaletteOf(colours));
+    chart.resize(400, 240);
+    chart.SetAxisTitles(QStringLiteral("Decision"), QStringLiteral("Points"));
+    chart.SetSeries({{QStringLiteral("Expected"), LineChart::Indexed({200, 200, 200, 200, 200, 200})},
+                     {QStringLiteral("Final"), {{0, 240}, {5, 240}}}});
+    const QImage image = PaintAtRatio2(chart);
+    const QRect area = chart.PlotArea();
+    ASSERT_TRUE(QRect(QPoint(0, 0), chart.size()).contains(area)) << colours.name;
+    ASSERT_GT(area.width(), 200) << colours.name;
+
+    EXPECT_EQ(image.pixelColor(1, 1), colours.base) << colours.name;
+    // The x axis is one logical pixel: two whole device rows of the text colour, nothing blended
+    // above or below it.
+    const int axisRow = 2 * (area.bottom() + 1);
+    for (const int x : {area.left() + 5, area.center().x(), area.right() - 5}) {
+      int ink = 0;
+      for (int y = axisRow - 4; y <= axisRow + 4; ++y) {
+        const QColor pixel = image.pixelColor(2 * x, y);
+        ink += pixel == colours.text ? 1 : 0;
+        EXPECT_TRUE(pixel == colours.text || pixel == colours.base) << colours.name << " x " << x << " row " << y;
+      }
+      EXPECT_EQ(ink, 2) << colours.name << " x " << x;
+    }
+    // Each series in its own colour, inside the axes.
+    const QRect inside = area.adjusted(2, 2, -2, -2);
+    EXPECT_GT(PixelsOf(image, inside, colours.text), 200) << colours.name << ": the first series";
+    EXPECT_GT(PixelsOf(image, inside, colours.highlight), 100) << colours.name << ": the second series";
+    // Tick labels left of the axis and the titles below and beside it leave ink there.
+    EXPECT_GT(PixelsOf(image, QRect(0, area.top(), area.left() - 6, area.height()), colours.text), 20) << colours.name;
+    EXPECT_GT(PixelsOf(image, QRect(area.left(), area.bottom() + 6, area.width(), chart.height() - area.bottom() - 7),
+                       colours.text), 20) << colours.name;
+  }
+}
+
+// The vertical range takes in every series, so a line far from the others is still inside the axes.
+TEST(LineChartTest, EverySeriesFitsInsideTheAxes) {
+  LineChart chart;
+  chart.resize(300, 200);
+  QPalette palette = PaletteOf({"light", Qt::white, Qt::black, QColor(0, 90, 200)});
+  chart.setPalette(palette);
+  chart.SetSeries({{QStringLiteral("low"), LineChart::Indexed({-40, -35})},
+                   {QStringLiteral("high"), LineChart::Indexed({1000, 1010})}});
+  const QImage image = PaintAtRatio2(chart);
+  const QRect area = chart.PlotArea();
+  const int highRows = PixelsOf(image, QRect(area.left() + 2, area.top(), area.width() - 4, area.height() / 4),
+                                QColor(0, 90, 200));
+  EXPECT_GT(highRows, 50) << "the high series near the top";
+  EXPECT_EQ(chart.SeriesShown().size(), 2u);
+  EXPECT_EQ(chart.SeriesShown()[1].Name, QStringLiteral("high"));
+}
+
+}  // namespace

@@ -46,6 +46,13 @@ std::vector<double> PlayerReview::ExpectedSeries() const {
 GameReview::GameReview(const GameTable& table, const strategy::RegularTable* regular)
     : table_(table), regular_(regular) {}
 
+GameReview::GameReview(const GameTable& table, std::function<const strategy::RegularTable*()> regular)
+    : table_(table), regular_(nullptr), regularSource_(std::move(regular)) {}
+
+void GameReview::TakeTableIfThere() {
+  if (regular_ == nullptr && regularSource_) regular_ = regularSource_();
+}
+
 GameReview::~GameReview() = default;
 
 void GameReview::GameStarted(GameMode mode, const std::vector<std::string>& players) { Begin(mode, players); }
@@ -65,6 +72,7 @@ void GameReview::Begin(GameMode mode, const std::vector<std::string>& players) {
 // out of the review, and the game goes on.
 void GameReview::TurnBegan(int player) {
   pending_.reset();
+  TakeTableIfThere();
   if (!Weighed() || PlayerAt(player) == nullptr) return;
   try {
     const TableSituation now = table_.Situation();
@@ -80,6 +88,7 @@ void GameReview::TurnBegan(int player) {
 
 void GameReview::DiceCameToRest(const Dice&) {
   pending_.reset();
+  TakeTableIfThere();
   if (!Weighed()) return;
   try {
     if (!OpenDecision(table_.Situation())) return;

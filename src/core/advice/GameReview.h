@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,9 @@ class GameReview : public TableListener {
  public:
   // `regular` is the Regular strategy table; without it a Regular game is not weighed (Weighed() says so).
   GameReview(const GameTable& table, const strategy::RegularTable* regular);
+  // The table is asked for until it is there (it may still be being worked out): a player's
+  // decisions before then are not weighed, and the player's start is the first weighed situation.
+  GameReview(const GameTable& table, std::function<const strategy::RegularTable*()> regular);
   ~GameReview() override;
   GameReview(const GameReview&) = delete;
   GameReview& operator=(const GameReview&) = delete;
@@ -88,6 +92,7 @@ class GameReview : public TableListener {
   struct Pending;
 
   void Begin(GameMode mode, const std::vector<std::string>& players);
+  void TakeTableIfThere();
   bool OpenDecision(const TableSituation& now);
   double TurnStart(const TableSituation& now, int player);
   void Decide(int player, const AdvisedChoice& made);
@@ -96,6 +101,7 @@ class GameReview : public TableListener {
 
   const GameTable& table_;
   const strategy::RegularTable* regular_;
+  std::function<const strategy::RegularTable*()> regularSource_;
   GameMode mode_ = GameMode::Regular;
   std::vector<PlayerReview> players_;
   std::vector<bool> started_;  // the player's Start is known

@@ -36,6 +36,7 @@ struct OptionValues {
   bool TriplePause = false;
   bool AskBeforeEnding = false;  // Replay, New Game's OK and Exit ask first while a game is in progress
   kubaro::ComputerSpeed ComputerSpeed = kubaro::ComputerSpeed::Normal;
+  bool ShowAdvice = false;  // the advice for a person after every roll
 };
 
 // One player's result, handed to the top-ten table of the game's mode.

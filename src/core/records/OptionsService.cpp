@@ -28,11 +28,12 @@ constexpr std::array<TextOption, 3> TextOptions{{
 }};
 
 // A value that is not there (a store of an earlier version) reads as off.
-constexpr std::array<FlagOption, 4> FlagOptions{{
+constexpr std::array<FlagOption, 5> FlagOptions{{
     {store::Sound, &OptionValues::Sound},
     {store::ToolTip, &OptionValues::ToolTip},
     {store::TriplePause, &OptionValues::TriplePause},
     {store::AskBeforeEnding, &OptionValues::AskBeforeEnding},
+    {store::ShowAdvice, &OptionValues::ShowAdvice},
 }};
 
 constexpr std::array<std::pair<ComputerSpeed, std::string_view>, 3> SpeedWords{{

@@ -11,10 +11,10 @@
 
 namespace kubaro {
 
-// The options key of the store, and the one place its eight values are mapped to OptionValues:
+// The options key of the store, and the one place its nine values are mapped to OptionValues:
 //   OptionsService options(storeFile);
 //   OptionValues values = options.Read().value_or(OptionValues{});
-//   values.Sound = true; options.Write(values);   // all eight in one update
+//   values.Sound = true; options.Write(values);   // all nine in one update
 class OptionsService {
  public:
   // newerStore runs at each read that finds a store of a newer version than this one may write.
@@ -25,7 +25,7 @@ class OptionsService {
   // A value stored with another type throws the store's StoreError.
   std::optional<OptionValues> Read() const;
   std::optional<bool> ReadSoundSwitch() const;
-  // The eight values go in as one update: a store that fails half-way keeps the old options whole.
+  // The nine values go in as one update: a store that fails half-way keeps the old options whole.
   // A store that cannot be opened for writing is left as it is.
   void Write(const OptionValues& values) const;
 

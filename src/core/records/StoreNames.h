@@ -23,6 +23,7 @@ inline constexpr std::string_view ToolTip = "ToolTip";
 inline constexpr std::string_view TriplePause = "TriplePause";
 inline constexpr std::string_view AskBeforeEnding = "AskBeforeEnding";
 inline constexpr std::string_view ComputerSpeed = "ComputerSpeed";
+inline constexpr std::string_view ShowAdvice = "ShowAdvice";
 inline constexpr std::string_view Password = "Password";
 // In the Regular table's key: the SHA-256 of the last "elite.dat" imported, committed with its table.
 inline constexpr std::string_view ImportedLegacyFile = "ImportedLegacyFile";

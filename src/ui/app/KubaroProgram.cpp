@@ -13,6 +13,7 @@
 #include "ui/dialogs/TOptForm.h"
 #include "ui/dialogs/TPlayerGet.h"
 #include "ui/game/TKubaroForm.h"
+#include "ui/review/TGameReview.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
 
@@ -102,6 +103,13 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
                    Qt::QueuedConnection);
   keeper_ = std::make_unique<kubaro::SavedGameKeeper>(form_->Table(), savedGames_);
   form_->AddTableListener(*keeper_);
+  review_ = std::make_unique<kubaro::GameReview>(form_->Table(), [this] { return RegularTableIfThere(); });
+  form_->AddTableListener(*review_);
+  // The review weighs every Regular decision against the table of best play: it is worked out
+  // once the window is up, before the first game can start.
+  if (seams_.PrepareBestPlay) {
+    QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(), [this] { regularTable_.Start(); });
+  }
   playerGet_ = std::make_unique<TPlayerGet>(earlierNames_, *form_);
   activation_.Register(playerGet_.get(), [this] { playerGet_->FormActivate(); });
 }
@@ -109,6 +117,7 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
 // The saved game stays for the next start; the claim goes, so that the next copy may offer it.
 KubaroProgram::~KubaroProgram() {
   form_->RemoveTableListener(*keeper_);
+  form_->RemoveTableListener(*review_);
   savedGames_.Release();
 }
 
@@ -169,6 +178,8 @@ KubaroFormHooks KubaroProgram::MainFormHooks() {
   hooks.Computer.Pace = [this] { return ComputerPaceNow(); };
   hooks.Computer.RegularTable = [this] { return RegularTableIfReady(); };
   hooks.Computer.Seed = seams_.ComputerSeed ? seams_.ComputerSeed : EntropySeed;
+  hooks.AdviceAfterEveryRoll = [this] { return AdviceAfterEveryRoll(); };
+  hooks.ShowReview = [this] { ShowReview(); };
   return hooks;
 }
 
@@ -187,6 +198,10 @@ ComputerPace KubaroProgram::ComputerPaceNow() const {
 
 const kubaro::strategy::RegularTable* KubaroProgram::RegularTableIfReady() {
   regularTable_.Start();
+  return RegularTableIfThere();
+}
+
+const kubaro::strategy::RegularTable* KubaroProgram::RegularTableIfThere() {
   return regularTable_.Ready() ? &regularTable_.Wait() : nullptr;
 }
 
@@ -194,6 +209,27 @@ void KubaroProgram::ShowOptions() {
   auto options = std::make_unique<TOptForm>(options_, [this] { form_->EnableMainWindow(); });
   TOptForm* form = options.get();
   Present(std::move(options), [form] { form->FormActivate(); });
+}
+
+void KubaroProgram::ShowReview() {
+  if (reviewWindow_ == nullptr) {
+    auto window = std::make_unique<TGameReview>(*review_);
+    reviewWindow_ = window.get();
+    Present(std::move(window), [this] { reviewWindow_->Refresh(); });
+    return;
+  }
+  reviewWindow_->Refresh();
+  ShowWindow(*reviewWindow_);
+}
+
+// Off unless the player set it; a store that cannot be read shows none.
+bool KubaroProgram::AdviceAfterEveryRoll() const {
+  try {
+    const auto options = options_.Read();
+    return options && options->ShowAdvice;
+  } catch (const kubaro::StoreError&) {
+    return false;
+  }
 }
 
 void KubaroProgram::ShowAbout() {

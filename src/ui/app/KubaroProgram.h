@@ -20,12 +20,14 @@
 #include "core/records/SavedGameKeeper.h"
 #include "core/records/SavedGameStore.h"
 #include "core/records/SqliteTableStore.h"
+#include "core/advice/GameReview.h"
 #include "core/strategy/RegularTableHolder.h"
 #include "ui/records/TopTenWindows.h"
 
 class QWidget;
 class TKubaroForm;
 struct KubaroFormHooks;
+class TGameReview;
 class TPlayerGet;
 enum class GameEnding;
 struct ComputerPace;
@@ -45,6 +47,9 @@ struct ProgramSeams {
   kubaro::DocumentOpener* Documents = nullptr;        // the desktop's opener when null
   kubaro::UrlOpener* Urls = nullptr;                  // the desktop's browser when null
   std::function<std::uint32_t()> ComputerSeed;        // the computer players' whims; the system's entropy when empty
+  // Work out the table of best play after the first frame, for the review of every Regular game;
+  // otherwise only when the advice or an Expert first needs it.
+  bool PrepareBestPlay = true;
 };
 
 // The one place that wires the program together: the windows, the game table, the store and
@@ -73,9 +78,12 @@ class KubaroProgram {
   kubaro::ui::RegisterForm FormRegistration();
   KubaroFormHooks MainFormHooks();
   ComputerPace ComputerPaceNow() const;
-  const kubaro::strategy::RegularTable* RegularTableIfReady();
+  const kubaro::strategy::RegularTable* RegularTableIfReady();  // and starts working it out
+  const kubaro::strategy::RegularTable* RegularTableIfThere();
   void ShowOptions();
   void ShowAbout();
+  void ShowReview();
+  bool AdviceAfterEveryRoll() const;
   void OfferSavedGame();
   bool MayEndGame(GameEnding ending);
   // Keeps a window made on request until the program ends, registered with the tracker, and
@@ -100,5 +108,7 @@ class KubaroProgram {
   std::string keptVersion_;                   // the version text the About box read last
   kubaro::SavedGameStore savedGames_;         // the game in progress, kept for the next start
   std::unique_ptr<kubaro::SavedGameKeeper> keeper_;
-  kubaro::strategy::RegularTableHolder regularTable_;  // worked out when an Expert first plays Regular
+  kubaro::strategy::RegularTableHolder regularTable_;  // worked out after the first frame, on its own thread
+  std::unique_ptr<kubaro::GameReview> review_;          // every decision of the game, weighed
+  TGameReview* reviewWindow_ = nullptr;                 // one, made at the first Review, kept in requested_
 };

@@ -38,8 +38,9 @@ QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 // than the face, which the button then draws cut off on the right.
 const QSize BrowseIconSize(15, 15);
 
-// The row of the computer's speed under the four switches.
-constexpr int SpeedRowHeight = 24;
+// The rows under the four first switches: the advice switch and the computer's speed.
+constexpr int SpeedRowTop = 100;
+constexpr int SpeedRowHeight = 40;
 
 }  // namespace
 
@@ -64,7 +65,8 @@ TOptForm::TOptForm(const kubaro::OptionsService& options, std::function<void()> 
   setTabOrder(soundOption_, hintOption_);
   setTabOrder(hintOption_, tripleWait_);
   setTabOrder(tripleWait_, askBeforeEnding_);
-  setTabOrder(askBeforeEnding_, computerSpeed_);
+  setTabOrder(askBeforeEnding_, showAdvice_);
+  setTabOrder(showAdvice_, computerSpeed_);
   setTabOrder(computerSpeed_, rollSound_);
   setTabOrder(rollSound_, kubaroSound_);
   setTabOrder(kubaroSound_, gameOverSound_);
@@ -88,11 +90,12 @@ void TOptForm::BuildGeneralBox() {
     int Width;
     QCheckBox* TOptForm::*Box;
   };
-  const std::array<Switch, 4> switches = {{
+  const std::array<Switch, 5> switches = {{
       {"SoundOption", "Sound On?", 16, 97, &TOptForm::soundOption_},
       {"HintOption", "Allow ToolTip Score Hints", 32, 249, &TOptForm::hintOption_},
       {"TripleWait", "Pause between players in Triple Kubaro!", 48, 337, &TOptForm::tripleWait_},
       {"AskBeforeEnding", "Ask before ending a game", 64, 249, &TOptForm::askBeforeEnding_},
+      {"ShowAdvice", "Show advice after every roll", 80, 249, &TOptForm::showAdvice_},
   }};
   for (const Switch& item : switches) {
     auto* box = new QCheckBox(QString::fromLatin1(item.Caption), generalBox_);
@@ -107,14 +110,14 @@ void TOptForm::BuildSpeedChoice() {
   auto* label = new QLabel(tr("Computer speed"), generalBox_);
   label->setObjectName(QStringLiteral("ComputerSpeedLabel"));
   label->setFont(ConsoleFont(false));
-  label->setGeometry(16, 84, 136, 20);
+  label->setGeometry(16, SpeedRowTop, 136, 20);
   computerSpeed_ = new QComboBox(generalBox_);
   computerSpeed_->setObjectName(QStringLiteral("ComputerSpeed"));
   computerSpeed_->addItem(tr("slow"), static_cast<int>(kubaro::ComputerSpeed::Slow));
   computerSpeed_->addItem(tr("normal"), static_cast<int>(kubaro::ComputerSpeed::Normal));
   computerSpeed_->addItem(tr("fast"), static_cast<int>(kubaro::ComputerSpeed::Fast));
   computerSpeed_->setToolTip(tr("How long each move of a computer player shows"));
-  computerSpeed_->setGeometry(160, 83, 97, 22);
+  computerSpeed_->setGeometry(160, SpeedRowTop - 1, 97, 22);
   label->setBuddy(computerSpeed_);
 }
 
@@ -191,6 +194,7 @@ void TOptForm::ReadOptions() {
   hintOption_->setChecked(values.ToolTip);
   tripleWait_->setChecked(values.TriplePause);
   askBeforeEnding_->setChecked(values.AskBeforeEnding);
+  showAdvice_->setChecked(values.ShowAdvice);
   computerSpeed_->setCurrentIndex(computerSpeed_->findData(static_cast<int>(values.ComputerSpeed)));
 }
 
@@ -235,6 +239,7 @@ void TOptForm::WriteOptions() {
   values.ToolTip = hintOption_->isChecked();
   values.TriplePause = tripleWait_->isChecked();
   values.AskBeforeEnding = askBeforeEnding_->isChecked();
+  values.ShowAdvice = showAdvice_->isChecked();
   values.ComputerSpeed = static_cast<kubaro::ComputerSpeed>(computerSpeed_->currentData().toInt());
   options_.Write(values);
 }

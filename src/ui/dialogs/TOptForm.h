@@ -55,6 +55,7 @@ class TOptForm : public QDialog {
   QCheckBox* hintOption_ = nullptr;
   QCheckBox* tripleWait_ = nullptr;
   QCheckBox* askBeforeEnding_ = nullptr;
+  QCheckBox* showAdvice_ = nullptr;
   QComboBox* computerSpeed_ = nullptr;
   QGroupBox* soundBox_ = nullptr;
   QLineEdit* rollSound_ = nullptr;

@@ -8,7 +8,7 @@
 #include "ui/common/WindowHints.h"
 #include "ui/art/KubaroFonts.h"
 
-TGameQuit::TGameQuit(QWidget* parent, bool computerPlayed)
+TGameQuit::TGameQuit(QWidget* parent, bool computerPlayed, std::function<void()> review)
     : QWidget(parent, kubaro::ui::FixedDialogHints()) {
   setObjectName(QStringLiteral("GameQuit"));
   setWindowTitle(QStringLiteral("Game Over, Loser!"));
@@ -32,6 +32,18 @@ TGameQuit::TGameQuit(QWidget* parent, bool computerPlayed)
   exit->setDefault(true);
   connect(exit, &QPushButton::clicked, this, &TGameQuit::ExitClick);
   if (computerPlayed) AddComputerLine();
+  if (review) AddReviewButton(std::move(review));
+}
+
+void TGameQuit::AddReviewButton(std::function<void()> review) {
+  auto* button = new QPushButton(tr("See how you played"), this);
+  button->setObjectName(QStringLiteral("Review"));
+  button->setGeometry(40, height(), std::max(177, button->fontMetrics().horizontalAdvance(button->text()) + 16), 25);
+  connect(button, &QPushButton::clicked, this, [this, review = std::move(review)] {
+    hide();
+    review();
+  });
+  setFixedSize(width(), height() + 33);
 }
 
 // The computer's totals do not enter the Top Ten; the window grows by one line to say so.

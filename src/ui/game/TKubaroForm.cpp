@@ -7,13 +7,17 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QToolButton>
 #include <utility>
 
+#include "core/advice/Advice.h"
 #include "ui/common/ErrorBox.h"
+#include "ui/controls/AdviceRing.h"
+#include "ui/game/AdviceText.h"
 #include "ui/controls/TRaiseLowerButton.h"
 #include "ui/game/RollPlayback.h"
 #include "ui/game/TGameQuit.h"
@@ -74,7 +78,18 @@ QLabel* MakeLabel(const char* name, const QString& caption, const QFont& font, c
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
+// How often advice asked for before the table of best play is there looks again.
+constexpr int AdviceRetryMs = 200;
+
 }  // namespace
+
+// A new game, a replay or a resumed game: the advice shown in the last one does not count.
+struct TKubaroForm::GameStartWatch : kubaro::TableListener {
+  explicit GameStartWatch(bool& shown) : shown_(shown) {}
+  void GameStarted(kubaro::GameMode, const std::vector<std::string>&) override { shown_ = false; }
+  void GameRestored(kubaro::GameMode, const std::vector<std::string>&) override { shown_ = false; }
+  bool& shown_;
+};
 
 // The score grid: a box of GridColumnCount x GridRowCount cells on the base colour, a vertical
 // line at each cell's right edge and each score centred in its cell as an item view draws it.
@@ -184,12 +199,17 @@ TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random
       pacingUnit, [this](int die, int face) { ShowTumblingFace(die, face); }, [this] { DiceRested(); }, this);
   computer_ = new ComputerTurns(table_, *this, hooks_.Computer, this);
   table_.AddListener(*computer_);
+  gameStarts_ = std::make_unique<GameStartWatch>(adviceShownThisGame_);
+  table_.AddListener(*gameStarts_);
   registerForm_(this, WaitingForRest(&TKubaroForm::FormActivate));
   UpdateHookedCommands();
   Forward([this] { table_.FormCreate(); });
 }
 
-TKubaroForm::~TKubaroForm() { table_.RemoveListener(*computer_); }
+TKubaroForm::~TKubaroForm() {
+  table_.RemoveListener(*computer_);
+  table_.RemoveListener(*gameStarts_);
+}
 
 void TKubaroForm::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
@@ -208,6 +228,14 @@ void TKubaroForm::BuildMenu() {
   undo_ = moves->addAction(QStringLiteral("Undo last move"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
                            [this] { WhenDiceRest([this] { PlayUndo(); }); });
   undo_->setObjectName(QStringLiteral("Undo"));
+  advice_ = moves->addAction(tr("Advice"), Qt::Key_F5, this, [this] { WhenDiceRest([this] { ShowAdvice(); }); });
+  advice_->setObjectName(QStringLiteral("Advice"));
+  review_ = moves->addAction(tr("Review game"), Qt::Key_F6, this, [this] {
+    WhenDiceRest([this] {
+      if (hooks_.ShowReview) hooks_.ShowReview();
+    });
+  });
+  review_->setObjectName(QStringLiteral("ReviewGame"));
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
   about1_ = help->addAction(QStringLiteral("About"), this, WaitingForRest(&TKubaroForm::About1Click));
@@ -266,6 +294,11 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
     dice_[die]->setGeometry(QRect(diePlace[die], QSize(34, 34)));
     dice_[die]->setToolTip(DiceHint);
     connect(dice_[die], &ArtPicture::clicked, this, [this, die] { Play([this, die] { table_.DiceClick(die); }); });
+  }
+  for (int die = 1; die <= kubaro::DiceTotal; ++die) {
+    adviceRings_[die] = new AdviceRing(panel_);
+    adviceRings_[die]->setObjectName(QStringLiteral("AdviceRing%1").arg(die));
+    adviceRings_[die]->setGeometry(QRect(diePlace[die] - QPoint(4, 4), QSize(42, 42)));
   }
   for (int die = 1; die <= kubaro::DiceTotal; ++die) {
     const QByteArray name = die == 1 ? QByteArray("check1") : "Check" + QByteArray::number(die);
@@ -388,6 +421,60 @@ void TKubaroForm::Carry(const kubaro::TableCall& call) {
   Forward([this, &call] { kubaro::Perform(table_, call); });
 }
 
+bool TKubaroForm::AdviceOpen() const {
+  return !ComputerHoldsTheTable() && kubaro::DecisionOpen(table_.Situation());
+}
+
+void TKubaroForm::ShowAdvice() {
+  ClearAdvice();
+  if (!AdviceOpen()) return;
+  const kubaro::TableSituation now = table_.Situation();
+  const kubaro::strategy::RegularTable* regular = hooks_.Computer.RegularTable ? hooks_.Computer.RegularTable() : nullptr;
+  const kubaro::Advice advice = kubaro::AdviseNow(now, table_.State(), regular);
+  if (advice.Status == kubaro::AdviceStatus::NoDecision) return;
+  const AdvisedAt here{now.PlayerUp, now.RollsLeft, now.Faces};
+  advisedAt_ = here;
+  adviceShownThisGame_ = true;
+  if (advice.Status == kubaro::AdviceStatus::NoTable) {
+    ShowAdviceLine(AdviceComing());
+    QTimer::singleShot(AdviceRetryMs, this, [this, here] {
+      if (advisedAt_ == here) ShowAdvice();
+    });
+    return;
+  }
+  if (advice.Best.Rolls()) {
+    for (int die = 1; die <= kubaro::DiceTotal; ++die) adviceRings_[die]->setVisible(advice.Best.Keep[die - 1]);
+  } else {
+    MarkCategory(advice.Best.Category);
+  }
+  ShowAdviceLine(AdviceSentence(advice));
+}
+
+void TKubaroForm::ClearAdvice() {
+  if (!std::exchange(advisedAt_, std::nullopt)) return;
+  for (int die = 1; die <= kubaro::DiceTotal; ++die) adviceRings_[die]->hide();
+  MarkCategory(-1);
+  if (adviceLine_ != nullptr) adviceLine_->clear();
+}
+
+// The line lives in a status bar made at the first advice, so a player who never asks for advice
+// sees the window as it always was.
+void TKubaroForm::ShowAdviceLine(const QString& text) {
+  if (adviceLine_ == nullptr) {
+    adviceLine_ = new QLabel(statusBar());
+    adviceLine_->setObjectName(QStringLiteral("AdviceLine"));
+    adviceLine_->setWordWrap(true);
+    adviceLine_->setAccessibleName(tr("Advice"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(adviceLine_, 1);
+  }
+  adviceLine_->setText(text);
+}
+
+void TKubaroForm::AdviseAfterRoll() {
+  if (AdviceOpen() && hooks_.AdviceAfterEveryRoll && hooks_.AdviceAfterEveryRoll()) ShowAdvice();
+}
+
 void TKubaroForm::MarkCategory(int category) {
   for (int each = 0; each < kubaro::CategoryCount; ++each) categories_[each]->SetMarked(each == category);
 }
@@ -410,6 +497,7 @@ std::function<void()> TKubaroForm::WaitingForRest(void (TKubaroForm::*command)()
 // does not take the others with it.
 void TKubaroForm::DiceRested() {
   ShowView();
+  AdviseAfterRoll();
   computer_->Wake();
   for (auto& command : std::exchange(waitingForRest_, {})) {
     QTimer::singleShot(0, this, [this, command = std::move(command)] { WhenDiceRest(command); });
@@ -423,6 +511,12 @@ void TKubaroForm::ShowTumblingFace(int die, int face) {
 
 void TKubaroForm::ShowView() {
   const kubaro::MainViewState& view = table_.View();
+  if (advisedAt_) {
+    const kubaro::TableSituation now = table_.Situation();
+    if (!now.InProgress || *advisedAt_ != AdvisedAt{now.PlayerUp, now.RollsLeft, now.Faces}) ClearAdvice();
+  }
+  advice_->setEnabled(AdviceOpen());
+  review_->setEnabled(static_cast<bool>(hooks_.ShowReview) && table_.State().CurrentPlayer >= 1);
   ShowCategories();
   ShowDice();
   ShowGrid();
@@ -483,7 +577,9 @@ void TKubaroForm::ShowGameOver() {
   const kubaro::GameState& state = table_.State();
   const bool computerPlayed = std::any_of(state.PlayerKinds.begin() + 1, state.PlayerKinds.begin() + 1 + state.PlayerCount,
                                           [](kubaro::PlayerKind kind) { return kubaro::IsComputer(kind); });
-  auto* gameOver = new TGameQuit(this, computerPlayed);
+  std::function<void()> review;
+  if (adviceShownThisGame_ && hooks_.ShowReview) review = hooks_.ShowReview;
+  auto* gameOver = new TGameQuit(this, computerPlayed, std::move(review));
   registerForm_(gameOver, {});
   gameOver->show();
   gameOver->raise();

@@ -5,7 +5,10 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/game/GameTable.h"
@@ -13,6 +16,7 @@
 #include "ui/common/PlayerGetOwner.h"
 #include "ui/common/RegisterForm.h"
 
+class AdviceRing;
 class ArtPicture;
 class RollPlayback;
 class QAction;
@@ -39,7 +43,10 @@ struct KubaroFormHooks {
   // Asked before a command ends a game in progress; false keeps the game. Empty: never asked.
   std::function<bool(GameEnding)> MayEndGame;
   // What the computer players take from the program: their pace, the table of best play, seeds.
+  // The advice asks the same table.
   ComputerSeams Computer;
+  std::function<bool()> AdviceAfterEveryRoll;  // the option, read after each roll
+  std::function<void()> ShowReview;            // the review of the game
 };
 
 // The main window: forwards every event to the game table and then shows what the table's view
@@ -115,6 +122,14 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
   bool ComputerHoldsTheTable() const;
   bool ComputerOwnsTheTurn() const;
 
+  // The advice for the person up: the dice to keep ringed or the category marked, and a line
+  // under the window; gone once the situation it was given for has passed.
+  bool AdviceOpen() const;
+  void ShowAdvice();
+  void ClearAdvice();
+  void ShowAdviceLine(const QString& text);
+  void AdviseAfterRoll();
+
   // ComputerHands
   bool MayPlayNow() const override;
   void Carry(const kubaro::TableCall& call) override;
@@ -148,6 +163,12 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
   bool painted_ = false;
   RollPlayback* rollPlayback_ = nullptr;
   ComputerTurns* computer_ = nullptr;
+  // Where the advice shown was given: the player up, the rolls left and the dice.
+  using AdvisedAt = std::tuple<int, int, kubaro::Dice>;
+  std::optional<AdvisedAt> advisedAt_;
+  bool adviceShownThisGame_ = false;
+  struct GameStartWatch;
+  std::unique_ptr<GameStartWatch> gameStarts_;
   std::vector<std::function<void()>> waitingForRest_;
 
   ArtPicture* newGame_ = nullptr;
@@ -159,6 +180,8 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
   std::array<ArtPicture*, 5> playerMarkers_{};  // Player1Show..Player4Show at 1..4
   std::array<ArtPicture*, 6> dice_{};           // Dice1..Dice5 at 1..5
   std::array<ArtPicture*, 6> keepMarks_{};      // check1, Check2..Check5 at 1..5
+  std::array<AdviceRing*, 6> adviceRings_{};    // round the dice the advice keeps, at 1..5
+  QLabel* adviceLine_ = nullptr;                // made at the first advice
   QFrame* panel_ = nullptr;
   QToolButton* roll_ = nullptr;
   QToolButton* noChecks_ = nullptr;
@@ -172,6 +195,8 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
   QAction* highScores1_ = nullptr;
   QAction* options1_ = nullptr;
   QAction* undo_ = nullptr;
+  QAction* advice_ = nullptr;
+  QAction* review_ = nullptr;
   QAction* about1_ = nullptr;
   QAction* kubaroDocument1_ = nullptr;
 };

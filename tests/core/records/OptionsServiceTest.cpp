@@ -24,7 +24,7 @@ bool operator==(const OptionValues& left, const OptionValues& right) {
   return left.DiceRollSound == right.DiceRollSound && left.KubaroSound == right.KubaroSound &&
          left.GameOverSound == right.GameOverSound && left.Sound == right.Sound && left.ToolTip == right.ToolTip &&
          left.TriplePause == right.TriplePause && left.AskBeforeEnding == right.AskBeforeEnding &&
-         left.ComputerSpeed == right.ComputerSpeed;
+         left.ComputerSpeed == right.ComputerSpeed && left.ShowAdvice == right.ShowAdvice;
 }
 
 std::string SpeedWord(ComputerSpeed speed) {
@@ -33,13 +33,14 @@ std::string SpeedWord(ComputerSpeed speed) {
 
 class OptionsServiceTest : public testing::Test {
  protected:
-  // The eight values as the store holds them, read past the service.
+  // The nine values as the store holds them, read past the service.
   Texts StoredTexts() {
     Texts texts;
     SettingsStore settings(file);
     EXPECT_TRUE(settings.Open(store::OptionsKey, StoreAccess::Read));
     for (const auto name : {store::DiceRollSound, store::KubaroSound, store::GameOverSound, store::Sound,
-                            store::ToolTip, store::TriplePause, store::AskBeforeEnding, store::ComputerSpeed}) {
+                            store::ToolTip, store::TriplePause, store::AskBeforeEnding, store::ComputerSpeed,
+                            store::ShowAdvice}) {
       texts[std::string(name)] = settings.ReadText(name);
     }
     return texts;
@@ -54,8 +55,8 @@ class OptionsServiceTest : public testing::Test {
 // Each value lands under its own name, the switches as "1" and "0", and reads back as written.
 TEST_F(OptionsServiceTest, WritesEachValueUnderItsOwnNameAndReadsItBack) {
   const OptionValues cases[] = {
-      {"/sounds/roll.wav", "five.wav", "C:\\end.wav", true, false, true, false, ComputerSpeed::Slow},
-      {"", "k.wav", "", false, true, false, true, ComputerSpeed::Fast},
+      {"/sounds/roll.wav", "five.wav", "C:\\end.wav", true, false, true, false, ComputerSpeed::Slow, true},
+      {"", "k.wav", "", false, true, false, true, ComputerSpeed::Fast, false},
       {"", "", "", false, false, false, false, ComputerSpeed::Normal},
   };
   for (const OptionValues& values : cases) {
@@ -72,17 +73,19 @@ TEST_F(OptionsServiceTest, WritesEachValueUnderItsOwnNameAndReadsItBack) {
                                     {"ToolTip", values.ToolTip ? "1" : "0"},
                                     {"TriplePause", values.TriplePause ? "1" : "0"},
                                     {"AskBeforeEnding", values.AskBeforeEnding ? "1" : "0"},
-                                    {"ComputerSpeed", SpeedWord(values.ComputerSpeed)}}));
+                                    {"ComputerSpeed", SpeedWord(values.ComputerSpeed)},
+                                    {"ShowAdvice", values.ShowAdvice ? "1" : "0"}}));
   }
 }
 
-// A store of an earlier version has no value for asking before a game ends: it reads as off.
-TEST_F(OptionsServiceTest, AMissingAskBeforeEndingReadsOff) {
-  options.Write({"", "", "", true, true, true, true});
-  RawDatabase(file).Execute("DELETE FROM vals WHERE name = 'AskBeforeEnding'");
+// A store of an earlier version has no value for the later switches: they read as off.
+TEST_F(OptionsServiceTest, AMissingLaterSwitchReadsOff) {
+  options.Write({"", "", "", true, true, true, true, ComputerSpeed::Normal, true});
+  RawDatabase(file).Execute("DELETE FROM vals WHERE name IN ('AskBeforeEnding', 'ShowAdvice')");
   const auto read = options.Read();
   ASSERT_TRUE(read);
   EXPECT_FALSE(read->AskBeforeEnding);
+  EXPECT_FALSE(read->ShowAdvice);
   EXPECT_TRUE(read->TriplePause);
 }
 

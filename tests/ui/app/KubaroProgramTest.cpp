@@ -94,6 +94,7 @@ TEST(KubaroProgramStart, ASoundSwitchOfAnotherTypeIsReportedAndTheWindowStillCom
   });
 
   ProgramSeams seams;
+  seams.PrepareBestPlay = false;  // nothing here needs the table of best play
   seams.StoreFile = file;
   seams.WorkingDirectory = folder.path().toStdString();
   seams.PlaySound = [](const std::string&) {};
@@ -113,6 +114,7 @@ TEST(KubaroProgramStart, StartsInAWorkingFolderThatIsGone) {
     std::filesystem::current_path(gone.path().toStdString());
   }
   ProgramSeams seams;
+  seams.PrepareBestPlay = false;  // nothing here needs the table of best play
   seams.StoreFile = store.filePath(QStringLiteral("settings.sqlite")).toStdString();
   seams.PlaySound = [](const std::string&) {};
   EXPECT_NO_THROW(KubaroProgram program(std::move(seams)));
@@ -150,6 +152,7 @@ TEST(KubaroProgramData, TheDataFolderStandsInForAWorkingFolderWithoutTheFiles) {
   RecordingDocuments documents;
   std::vector<std::string> sounds;
   ProgramSeams seams;
+  seams.PrepareBestPlay = false;  // nothing here needs the table of best play
   seams.StoreFile = work.filePath(QStringLiteral("settings.sqlite")).toStdString();
   seams.WorkingDirectory = work.path().toStdString();
   seams.DataFolder = data.path().toStdString();

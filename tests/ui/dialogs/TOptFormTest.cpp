@@ -65,7 +65,8 @@ class OptFormTest : public testing::Test {
     SettingsStore settings(storeFile);
     EXPECT_TRUE(settings.Open(store::OptionsKey));
     for (const auto name : {store::DiceRollSound, store::KubaroSound, store::GameOverSound, store::Sound,
-                            store::ToolTip, store::TriplePause, store::AskBeforeEnding, store::ComputerSpeed}) {
+                            store::ToolTip, store::TriplePause, store::AskBeforeEnding, store::ComputerSpeed,
+                            store::ShowAdvice}) {
       values[std::string(name)] = settings.ReadText(name);
     }
     return values;
@@ -89,7 +90,7 @@ class OptFormTest : public testing::Test {
 
   std::vector<bool> Ticks() {
     return {Box("SoundOption").isChecked(), Box("HintOption").isChecked(), Box("TripleWait").isChecked(),
-            Box("AskBeforeEnding").isChecked()};
+            Box("AskBeforeEnding").isChecked(), Box("ShowAdvice").isChecked()};
   }
   std::vector<QString> Paths() { return {Path("RollSound").text(), Path("KubaroSound").text(), Path("GameOverSound").text()}; }
 
@@ -142,20 +143,20 @@ TEST_F(OptFormTest, FirstRunShowsEverythingOffAndEmpty) {
   EXPECT_EQ(options.windowTitle(), "Options");
   ExpectFixedDialog(options);
   EXPECT_TRUE(options.windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false, false, false}));
   EXPECT_EQ(Paths(), (std::vector<QString>{"", "", ""}));
   EXPECT_EQ(Speed().currentText(), "normal");
-  EXPECT_EQ(TabOrder(options, {"SoundOption", "HintOption", "TripleWait", "AskBeforeEnding", "ComputerSpeed", "RollSound",
+  EXPECT_EQ(TabOrder(options, {"SoundOption", "HintOption", "TripleWait", "AskBeforeEnding", "ShowAdvice", "ComputerSpeed", "RollSound",
                                "KubaroSound", "GameOverSound", "OK", "Cancel"}),
-            (std::vector<std::string>{"SoundOption", "HintOption", "TripleWait", "AskBeforeEnding", "ComputerSpeed",
-                                      "RollSound", "KubaroSound", "GameOverSound", "OK", "Cancel"}));
+            (std::vector<std::string>{"SoundOption", "HintOption", "TripleWait", "AskBeforeEnding", "ShowAdvice",
+                                      "ComputerSpeed", "RollSound", "KubaroSound", "GameOverSound", "OK", "Cancel"}));
 }
 
 TEST_F(OptFormTest, ShowsTheStoredOptionsAndOnlyExactlyOneIsOn) {
   SeedOptions({{"DiceRollSound", "/sounds/roll.wav"}, {"KubaroSound", "k.wav"}, {"GameOverSound", "C:\\end.wav"},
                {"Sound", "yes"}, {"ToolTip", "1"}, {"TriplePause", "1 "}, {"ComputerSpeed", "slow"}});
   Open();
-  EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, false, false, false}));
   EXPECT_EQ(Speed().currentText(), "slow");
   EXPECT_EQ(Paths(), (std::vector<QString>{"/sounds/roll.wav", "k.wav", "C:\\end.wav"}));
 }
@@ -165,6 +166,7 @@ TEST_F(OptFormTest, OkWritesEveryOptionEnablesTheMainWindowAndHides) {
   Box("SoundOption").click();
   Box("TripleWait").click();
   Box("AskBeforeEnding").click();
+  Box("ShowAdvice").click();
   Speed().setCurrentIndex(Speed().findText("fast"));
   QTest::keyClicks(&Path("RollSound"), "roll.wav");
   QTest::keyClicks(&Path("GameOverSound"), "/tmp/over and out.wav");
@@ -173,7 +175,7 @@ TEST_F(OptFormTest, OkWritesEveryOptionEnablesTheMainWindowAndHides) {
   EXPECT_EQ(StoredOptions(), (Values{{"DiceRollSound", "roll.wav"}, {"KubaroSound", ""},
                                      {"GameOverSound", "/tmp/over and out.wav"}, {"Sound", "1"},
                                      {"ToolTip", "0"}, {"TriplePause", "1"}, {"AskBeforeEnding", "1"},
-                                     {"ComputerSpeed", "fast"}}));
+                                     {"ComputerSpeed", "fast"}, {"ShowAdvice", "1"}}));
   EXPECT_EQ(enabled, 1);
   EXPECT_FALSE(options.isVisible());
 }
@@ -208,7 +210,7 @@ TEST_F(OptFormTest, ActivationDiscardsChangesNotYetSaved) {
   Box("SoundOption").click();
   Path("RollSound").setText("other.wav");
   options.FormActivate();
-  EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, false, false, false}));
   EXPECT_EQ(Path("RollSound").text(), "roll.wav");
 }
 
@@ -219,7 +221,7 @@ TEST_F(OptFormTest, StoreThatCannotBeOpenedShowsAllOffKeepsThePathsAndWritesNoth
   Box("SoundOption").click();
   Path("RollSound").setText("typed.wav");
   options.FormActivate();
-  EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false, false, false}));
   EXPECT_EQ(Path("RollSound").text(), "typed.wav");
   Click("OK");
   EXPECT_EQ(enabled, 1);

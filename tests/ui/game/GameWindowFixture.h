@@ -91,6 +91,7 @@ class GameWindowTest : public testing::Test {
     seams.Random = dice != nullptr ? dice : &random;
     seams.PacingUnit = pacing;
     seams.ComputerSeed = [] { return std::uint32_t{7}; };
+    seams.PrepareBestPlay = prepareBestPlay;
     seams.PlaySound = [this](const std::string& path) { sounds.push_back(path); };
     seams.Documents = &documents;
     program = std::make_unique<KubaroProgram>(std::move(seams));
@@ -195,6 +196,7 @@ class GameWindowTest : public testing::Test {
   std::chrono::microseconds pacing{0};  // no pause between the steps of a roll: it rests at once
   ScriptedRandom random;
   RandomSource* dice = nullptr;  // the dice in place of the scripted ones, when set
+  bool prepareBestPlay = false;  // the table of best play only when the advice or an Expert asks
   std::vector<std::string> sounds;
   FakeDocuments documents;
   std::unique_ptr<KubaroProgram> program;

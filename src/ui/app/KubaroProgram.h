@@ -72,6 +72,8 @@ class KubaroProgram {
   TPlayerGet& PlayerGet() { return *playerGet_; }
   FormActivation& Activation() { return activation_; }
   TopTenWindows& TopTen();
+  // The table of best play is worked out: the review weighs every Regular decision from now on.
+  bool BestPlayReady() const { return regularTable_.Ready(); }
 
  private:
   // How the windows that make other windows tell the activation tracker of them.

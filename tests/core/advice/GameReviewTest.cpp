@@ -93,6 +93,27 @@ TEST(GameReviewTest, RegularGamesAddUpToTheFinalScore) {
   }
 }
 
+// A table that arrives during the game (it was still being worked out): the decisions before it are
+// not weighed, and from the first weighed one the figures still add up to the final score.
+TEST(GameReviewTest, ATableThatComesLateIsUsedFromThenOn) {
+  ComputerTable game(GameMode::Regular, {ComputerStrength::Easy, ComputerStrength::Good}, 5);
+  int asked = 0;
+  GameReview review(game.table, [&asked]() -> const strategy::RegularTable* {
+    return ++asked > 6 ? &SharedRegularTable() : nullptr;
+  });
+  game.table.AddListener(review);
+  game.Start();
+  EXPECT_FALSE(review.Weighed());
+  game.PlayToTheEnd();
+  EXPECT_TRUE(review.Weighed());
+  for (std::size_t seat = 0; seat < 2; ++seat) {
+    const PlayerReview& player = review.Players()[seat];
+    ASSERT_TRUE(player.Final.has_value());
+    if (seat == 0) EXPECT_LT(ScoringsOf(player, GameMode::Regular), Chance + 1) << "the first turn went unweighed";
+    EXPECT_NEAR(player.Start - player.TotalLost() + player.TotalLuck(), *player.Final, 1e-9) << player.Name;
+  }
+}
+
 // After a scoring (or a claim) the figure of the choice is the sheet it left plus the table's
 // value between turns: the bonus and the claim are counted once, where they belong.
 TEST(GameReviewTest, RegularScoringIsWorthTheSheetItLeaves) {

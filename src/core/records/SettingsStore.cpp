@@ -36,7 +36,31 @@ constexpr const char* CreateTables =
     "                                        game NOT NULL);"
     "CREATE TABLE IF NOT EXISTS game_claim (id INTEGER PRIMARY KEY CHECK (id = 1),"
     "                                       process TEXT NOT NULL,"
-    "                                       started TEXT NOT NULL);";
+    "                                       started TEXT NOT NULL);"
+    // Layout 3: every finished game. `finished` is ISO 8601 UTC ("2026-12-14T18:15:00Z"), `mode`
+    // "Regular" or "Triple"; a player's `kind` is "Person" (no strength) or "Computer" with the
+    // strength "Easy", "Good" or "Expert". An entry holds the points a category (0 = Ones ..
+    // 12 = five of a kind) counts in a sheet column (1..3): a zero marker is 0, a Regular five of
+    // a kind all its claims together. Points lost and luck stay NULL until a review fills them.
+    "CREATE TABLE IF NOT EXISTS games (id INTEGER PRIMARY KEY,"
+    "                                  finished TEXT NOT NULL,"
+    "                                  mode TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS game_players (game INTEGER NOT NULL,"
+    "                                         seat INTEGER NOT NULL,"
+    "                                         name TEXT NOT NULL COLLATE NOCASE,"
+    "                                         kind TEXT NOT NULL,"
+    "                                         strength TEXT,"
+    "                                         total INTEGER NOT NULL,"
+    "                                         points_lost REAL,"
+    "                                         luck REAL,"
+    "                                         PRIMARY KEY (game, seat));"
+    "CREATE INDEX IF NOT EXISTS game_players_by_name ON game_players (name, kind, strength);"
+    "CREATE TABLE IF NOT EXISTS game_entries (game INTEGER NOT NULL,"
+    "                                         seat INTEGER NOT NULL,"
+    "                                         category INTEGER NOT NULL,"
+    "                                         sheet_column INTEGER NOT NULL,"
+    "                                         score INTEGER NOT NULL,"
+    "                                         PRIMARY KEY (game, seat, category, sheet_column)) WITHOUT ROWID;";
 
 // A write transaction taken at once, so that a second copy of the game waits for it instead of
 // failing half-way; rolled back unless committed.

@@ -10,10 +10,6 @@ namespace {
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";
 
-constexpr std::array<std::string_view, CategoryCount> CategoryKeys = {
-    "ones",           "twos",           "threes",     "fours",      "fives",  "sixes",         "three_of_a_kind",
-    "four_of_a_kind", "small_straight", "large_straight", "full_house", "chance", "five_of_a_kind"};
-
 constexpr std::array<std::string_view, 10> PlayerColumns = {
     "game", "finished_utc", "mode", "seat", "name", "kind", "strength", "total", "points_lost", "luck"};
 

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
@@ -89,11 +91,32 @@ std::optional<PlayerKind> KindOf(const std::optional<std::string>& word, const s
   return kind && IsComputer(*kind) ? kind : std::nullopt;
 }
 
-// Restricts a query to the games a player took part in; empty for every game.
-std::string GamesOf(const PlayerId* player, std::string_view gameColumn) {
+// A row of game_players is the player's: the name compares without regard to case (the column's collation).
+constexpr std::string_view IsThePlayer = "name = ?1 AND kind = ?2 AND strength IS ?3";
+
+// Restricts the games to those a player took part in; empty for every game.
+std::string GamesOf(const PlayerId* player) {
   if (player == nullptr) return {};
-  return " WHERE " + std::string(gameColumn) +
-         " IN (SELECT game FROM game_players WHERE name = ?1 AND kind = ?2 AND strength IS ?3)";
+  return " WHERE id IN (SELECT game FROM game_players WHERE " + std::string(IsThePlayer) + ")";
+}
+
+std::string PlayerRows(const PlayerId* player) {
+  const std::string all = "SELECT game, seat, name, kind, strength, total, points_lost, luck FROM game_players";
+  return player == nullptr ? all : all + " WHERE " + std::string(IsThePlayer);
+}
+
+std::string CategoryColumns(std::string_view table) {
+  std::string columns;
+  for (const auto key : CategoryKeys) columns += ", " + std::string(table) + std::string(key);
+  return columns;
+}
+
+// Every sheet column's row, or the player's own found through their rows: the other seats are not read.
+std::string EntryRows(const PlayerId* player) {
+  if (player == nullptr) return "SELECT game, seat, sheet_column" + CategoryColumns("") + " FROM game_entries";
+  return "SELECT e.game, e.seat, e.sheet_column" + CategoryColumns("e.") +
+         " FROM game_players AS p JOIN game_entries AS e ON e.game = p.game AND e.seat = p.seat"
+         " WHERE p.name = ?1 AND p.kind = ?2 AND p.strength IS ?3";
 }
 
 void BindPlayer(Rows& rows, const PlayerId* player) {
@@ -107,8 +130,8 @@ void BindPlayer(Rows& rows, const PlayerId* player) {
 struct GameInProgress {
   KeptGame Game;
   bool Broken = false;
-  std::map<int, std::size_t> SeatIndex;
-  std::vector<std::uint64_t> EntriesSeen;  // per player: bit (column - 1) x 13 + category
+  std::array<int, MaxPlayers + 1> SeatIndex = {-1, -1, -1, -1, -1};  // of Players, by seat
+  std::vector<unsigned> ColumnsSeen;  // per player: bit column - 1
 };
 
 // Rows whose game has no readable row of its own: one unreadable game per distinct value.
@@ -135,7 +158,7 @@ std::optional<GameMode> ModeNamed(const std::optional<std::string>& word) {
 }
 
 GameMap ReadGameRows(sqlite3* db, const PlayerId* player) {
-  Rows rows(db, "SELECT id, finished, mode FROM games" + GamesOf(player, "id"));
+  Rows rows(db, "SELECT id, finished, mode FROM games" + GamesOf(player));
   BindPlayer(rows, player);
   GameMap games;
   while (rows.Step()) {
@@ -171,9 +194,7 @@ std::optional<KeptPlayer> PlayerOf(const Rows& rows) {
 }
 
 void ReadPlayerRows(sqlite3* db, const PlayerId* player, GameMap& games, Strays& strays) {
-  Rows rows(db,
-            "SELECT game, seat, name, kind, strength, total, points_lost, luck FROM game_players" +
-                GamesOf(player, "game"));
+  Rows rows(db, PlayerRows(player));
   BindPlayer(rows, player);
   while (rows.Step()) {
     const auto id = rows.Integer(0);
@@ -184,43 +205,53 @@ void ReadPlayerRows(sqlite3* db, const PlayerId* player, GameMap& games, Strays&
     }
     auto& game = found->second;
     auto kept = PlayerOf(rows);
-    if (!kept || game.SeatIndex.contains(kept->Seat)) {
+    auto& index = kept ? game.SeatIndex[static_cast<std::size_t>(kept->Seat)] : game.SeatIndex[0];
+    if (!kept || index >= 0) {
       game.Broken = true;
       continue;
     }
-    game.SeatIndex[kept->Seat] = game.Game.Players.size();
+    index = static_cast<int>(game.Game.Players.size());
     game.Game.Players.push_back(std::move(*kept));
-    game.EntriesSeen.push_back(0);
+    game.ColumnsSeen.push_back(0);
   }
 }
 
+// One sheet column of a player: the seat and column must be the game's, each category's points a
+// score that is not negative.
 void TakeEntry(GameInProgress& game, const Rows& rows) {
-  const auto seat = rows.Integer(1);
-  const auto category = rows.IntegerIn(2, 0, CategoryCount - 1);
-  const auto column = rows.IntegerIn(3, 1, ColumnsOf(game.Game.Mode));
-  const auto score = rows.IntegerIn(4, 0, std::numeric_limits<std::int16_t>::max());
-  const auto index = seat ? game.SeatIndex.find(static_cast<int>(*seat)) : game.SeatIndex.end();
-  if (index == game.SeatIndex.end() || !category || !column || !score) {
+  const auto seat = rows.IntegerIn(1, 1, MaxPlayers);
+  const auto column = rows.IntegerIn(2, 1, ColumnsOf(game.Game.Mode));
+  const int index = seat ? game.SeatIndex[static_cast<std::size_t>(*seat)] : -1;
+  if (index < 0 || !column) {
     game.Broken = true;
     return;
   }
-  const std::uint64_t bit = std::uint64_t{1} << ((*column - 1) * CategoryCount + *category);
-  auto& seen = game.EntriesSeen[index->second];
+  const unsigned bit = 1U << (*column - 1);
+  auto& seen = game.ColumnsSeen[static_cast<std::size_t>(index)];
   if ((seen & bit) != 0) {
     game.Broken = true;
     return;
   }
   seen |= bit;
-  auto& player = game.Game.Players[index->second];
-  player.Scores[static_cast<std::size_t>(*column - 1)][static_cast<std::size_t>(*category)] = *score;
+  auto& scores = game.Game.Players[static_cast<std::size_t>(index)].Scores[static_cast<std::size_t>(*column - 1)];
+  for (int category = Ones; category <= FiveOfAKind; ++category) {
+    const auto points = rows.IntegerIn(3 + category, 0, std::numeric_limits<std::int16_t>::max());
+    if (!points) {
+      game.Broken = true;
+      return;
+    }
+    scores[static_cast<std::size_t>(category)] = *points;
+  }
 }
 
 void ReadEntryRows(sqlite3* db, const PlayerId* player, GameMap& games, Strays& strays) {
-  Rows rows(db, "SELECT game, seat, category, sheet_column, score FROM game_entries" + GamesOf(player, "game"));
+  Rows rows(db, EntryRows(player));
   BindPlayer(rows, player);
+  // The rows of one game come together: the game of the last row is looked up once.
+  auto found = games.end();
   while (rows.Step()) {
     const auto id = rows.Integer(0);
-    const auto found = id ? games.find(*id) : games.end();
+    if (!id || found == games.end() || found->first != *id) found = id ? games.find(*id) : games.end();
     if (found == games.end()) {
       strays.Add(id, rows, 0);
     } else if (!found->second.Broken) {
@@ -231,9 +262,8 @@ void ReadEntryRows(sqlite3* db, const PlayerId* player, GameMap& games, Strays& 
 
 bool IsWhole(const GameInProgress& game) {
   if (game.Broken || game.Game.Players.empty()) return false;
-  const std::uint64_t whole = (std::uint64_t{1} << (CategoryCount * ColumnsOf(game.Game.Mode))) - 1;
-  return std::all_of(game.EntriesSeen.begin(), game.EntriesSeen.end(),
-                     [whole](std::uint64_t seen) { return seen == whole; });
+  const unsigned whole = (1U << ColumnsOf(game.Game.Mode)) - 1;
+  return std::all_of(game.ColumnsSeen.begin(), game.ColumnsSeen.end(), [whole](unsigned seen) { return seen == whole; });
 }
 
 HistoryRead Gather(GameMap& games, const Strays& strays) {
@@ -260,6 +290,12 @@ bool HasGameTables(sqlite3* db) {
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
 
+std::string EntryInsert() {
+  std::string values = "?1, ?2, ?3";
+  for (int category = Ones; category <= FiveOfAKind; ++category) values += ", ?" + std::to_string(4 + category);
+  return "INSERT INTO game_entries (game, seat, sheet_column" + CategoryColumns("") + ") VALUES (" + values + ")";
+}
+
 void KeepPlayer(sqlite3* db, std::int64_t game, int seat, const PlayerResult& player, GameMode mode) {
   SqliteStatement put(db,
                       "INSERT INTO game_players (game, seat, name, kind, strength, total) "
@@ -267,17 +303,36 @@ void KeepPlayer(sqlite3* db, std::int64_t game, int seat, const PlayerResult& pl
   put.Bind(1, Number(game)).Bind(2, Number(seat)).Bind(3, player.Name).Bind(4, KindWord(player.Kind));
   if (IsComputer(player.Kind)) put.Bind(5, NameOf(player.Kind));
   put.Bind(6, Number(player.Score)).Run();
-  SqliteStatement entry(db,
-                        "INSERT INTO game_entries (game, seat, category, sheet_column, score) "
-                        "VALUES (?1, ?2, ?3, ?4, ?5)");
+  SqliteStatement entry(db, EntryInsert());
   for (int column = 1; column <= ColumnsOf(mode); ++column) {
+    entry.Bind(1, Number(game)).Bind(2, Number(seat)).Bind(3, Number(column));
     for (int category = Ones; category <= FiveOfAKind; ++category) {
-      const int score = CountedScore(player.Sheet[column][SheetRowOf(category)]);
-      entry.Bind(1, Number(game)).Bind(2, Number(seat)).Bind(3, Number(category)).Bind(4, Number(column));
-      entry.Bind(5, Number(score)).Run();
-      entry.Reset();
+      entry.Bind(4 + category, Number(CountedScore(player.Sheet[column][SheetRowOf(category)])));
     }
+    entry.Run();
+    entry.Reset();
   }
+}
+
+// A game number above every one in use, also by rows another tool left without their game, so
+// that a new game never takes such rows in; nullopt when none is left above them (SQLite then
+// picks an unused one).
+std::optional<std::int64_t> FreeGameId(sqlite3* db) {
+  // Numbers sort below text and bytes: the bounds leave those out and let each maximum be one
+  // step down the table's index.
+  Rows last(db,
+            "SELECT max(last) FROM (SELECT max(id) AS last FROM games"
+            " UNION ALL SELECT max(game) FROM game_players WHERE game BETWEEN -9.3e18 AND 9.3e18"
+            " UNION ALL SELECT max(game) FROM game_entries WHERE game BETWEEN -9.3e18 AND 9.3e18)");
+  if (!last.Step()) return 1;
+  const auto whole = last.Integer(0);
+  if (whole) return *whole < std::numeric_limits<std::int64_t>::max() ? std::optional(*whole + 1) : std::nullopt;
+  bool number = true;
+  const auto fraction = last.OptionalNumber(0, number);
+  if (!fraction || !number) return 1;
+  if (*fraction < -9.2e18) return 1;
+  if (*fraction >= 9.2e18) return std::nullopt;
+  return static_cast<std::int64_t>(std::floor(*fraction)) + 1;
 }
 
 int ParseField(std::string_view text, std::size_t at, std::size_t length) {
@@ -288,7 +343,7 @@ int ParseField(std::string_view text, std::size_t at, std::size_t length) {
 }
 
 std::vector<std::int64_t> GamesOfPlayer(sqlite3* db, const PlayerId& player) {
-  Rows rows(db, "SELECT DISTINCT game FROM game_players WHERE name = ?1 AND kind = ?2 AND strength IS ?3");
+  Rows rows(db, "SELECT DISTINCT game FROM game_players WHERE " + std::string(IsThePlayer));
   BindPlayer(rows, &player);
   std::vector<std::int64_t> games;
   while (rows.Step()) {
@@ -297,14 +352,14 @@ std::vector<std::int64_t> GamesOfPlayer(sqlite3* db, const PlayerId& player) {
   return games;
 }
 
+// The player's rows and entries go; so does a game of theirs left without any player.
 void ForgetRows(sqlite3* db, const PlayerId& player) {
   const auto games = GamesOfPlayer(db, player);
-  Rows entries(db,
-               "DELETE FROM game_entries WHERE (game, seat) IN "
-               "(SELECT game, seat FROM game_players WHERE name = ?1 AND kind = ?2 AND strength IS ?3)");
+  Rows entries(db, "DELETE FROM game_entries WHERE (game, seat) IN (SELECT game, seat FROM game_players WHERE " +
+                       std::string(IsThePlayer) + ")");
   BindPlayer(entries, &player);
   entries.Step();
-  Rows players(db, "DELETE FROM game_players WHERE name = ?1 AND kind = ?2 AND strength IS ?3");
+  Rows players(db, "DELETE FROM game_players WHERE " + std::string(IsThePlayer));
   BindPlayer(players, &player);
   players.Step();
   for (const auto game : games) {
@@ -368,8 +423,11 @@ std::optional<UtcSeconds> ParseIsoUtc(std::string_view text) {
 UtcSeconds NowUtc() { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); }
 
 void KeepGame(sqlite3* db, GameMode mode, const std::vector<PlayerResult>& players, UtcSeconds finished) {
-  SqliteStatement game(db, "INSERT INTO games (finished, mode) VALUES (?1, ?2)");
-  game.Bind(1, IsoUtc(finished)).Bind(2, mode == GameMode::Triple ? "Triple" : "Regular").Run();
+  Rows game(db, "INSERT INTO games (id, finished, mode) VALUES (?1, ?2, ?3)");
+  if (const auto id = FreeGameId(db)) game.BindInteger(1, *id);
+  game.BindText(2, IsoUtc(finished));
+  game.BindText(3, mode == GameMode::Triple ? "Triple" : "Regular");
+  game.Step();
   const std::int64_t id = sqlite3_last_insert_rowid(db);
   for (std::size_t seat = 1; seat <= players.size(); ++seat) {
     KeepPlayer(db, id, static_cast<int>(seat), players[seat - 1], mode);
@@ -389,6 +447,8 @@ HistoryRead GameHistory::Read(const PlayerId* player) const {
   sqlite3* db = settings.Connection();
   try {
     if (db == nullptr || !HasGameTables(db)) return {};
+    // Thousands of games are megabytes: mapped, their pages are read in place instead of copied.
+    ExecuteSql(db, "PRAGMA mmap_size = 268435456");
     // One read transaction, so that a game committed half-way through the reading is not torn.
     ExecuteSql(db, "BEGIN");
     auto games = ReadGameRows(db, player);

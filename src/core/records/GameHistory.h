@@ -32,6 +32,11 @@ struct PlayerId {
 bool SameName(std::string_view a, std::string_view b);
 bool IsPlayer(const PlayerId& player, std::string_view name, PlayerKind kind);
 
+// The columns of game_entries that hold the categories' points, in category order; the export's too.
+inline constexpr std::array<std::string_view, CategoryCount> CategoryKeys = {
+    "ones",           "twos",           "threes",         "fours",      "fives",  "sixes", "three_of_a_kind",
+    "four_of_a_kind", "small_straight", "large_straight", "full_house", "chance", "five_of_a_kind"};
+
 // Points of each category (0..12) in each column (1..3, Regular only 1), as counted: a zero
 // marker is 0; a Regular five of a kind holds every claim's points together.
 using KeptScores = std::array<std::array<int, CategoryCount>, TripleColumns>;

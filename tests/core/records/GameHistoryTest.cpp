@@ -9,6 +9,7 @@
 
 #include "core/game/Scoring.h"
 #include "core/records/RawDatabase.h"
+#include "core/records/SqliteTableStore.h"
 #include "core/records/StoreNames.h"
 #include "core/records/TempFolder.h"
 #include "core/records/TopTenTable.h"
@@ -22,6 +23,7 @@ using testing_support::RawDatabase;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 
+const std::string ThirteenZeros = ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0";
 constexpr UtcSeconds Noon = std::chrono::sys_days(std::chrono::year(2026) / 12 / 14) + 12h;
 
 // A Regular sheet: each category's entry, the five of a kind all its claims together.
@@ -110,8 +112,24 @@ TEST_F(GameHistoryTest, AFinishedGameIsKeptWholeBesideItsTopTenEntries) {
   EXPECT_EQ(raw.Single("SELECT finished || ' ' || mode FROM games"), "2026-12-14T12:00:00Z Triple");
   EXPECT_THAT(raw.Column("SELECT kind || '/' || ifnull(strength, '-') FROM game_players ORDER BY seat"),
               ElementsAre("Person/-", "Computer/Expert"));
-  EXPECT_EQ(Count("game_entries"), std::to_string(2 * 3 * CategoryCount));
-  EXPECT_THAT(raw.Column("SELECT DISTINCT typeof(score) FROM game_entries"), ElementsAre("integer"));
+  EXPECT_EQ(Count("game_entries"), "6") << "a row for each sheet column of each player";
+  EXPECT_THAT(raw.Column("SELECT DISTINCT typeof(twos) || typeof(five_of_a_kind) FROM game_entries"),
+              ElementsAre("integerinteger"));
+}
+
+// The table's store stamps the game with its clock, in UTC.
+TEST_F(GameHistoryTest, TheTablesStoreKeepsTheGameAtTheTimeItsClockTells) {
+  std::vector<std::string> errors;
+  SqliteTableStore tableStore(file, folder.Path(), {}, [&errors](const std::string& e) { errors.push_back(e); },
+                              SettingsStore::DefaultBusyTimeout, [] { return Noon + 90s; });
+
+  tableStore.RecordHighScores(GameMode::Regular, {Player("Ann", 215)});
+
+  EXPECT_TRUE(errors.empty());
+  const auto read = history.ReadAll();
+  ASSERT_EQ(read.Games.size(), 1u);
+  EXPECT_EQ(read.Games[0].Finished, Noon + 90s);
+  EXPECT_EQ(read.Games[0].Players[0].Score(FullHouse, 1), 25);
 }
 
 TEST_F(GameHistoryTest, AGameOfComputersAloneIsKeptAndTheTopTenStaysAsItWas) {
@@ -154,8 +172,9 @@ TEST_F(GameHistoryTest, APlayersGamesAreThoseOfTheNameInAnyCaseAndTheSameKind) {
     EXPECT_EQ(IdsOf(read.Games), each.Games);
     EXPECT_EQ(read.Unreadable, 0);
   }
-  EXPECT_EQ(NamesOf(history.ReadPlayer({"bob", PlayerKind::Person}).Games[0]), (std::vector<std::string>{"Ann", "Bob"}))
-      << "a game comes with every player";
+  EXPECT_EQ(NamesOf(history.ReadPlayer({"bob", PlayerKind::Person}).Games[0]), (std::vector<std::string>{"Bob"}))
+      << "a player's game comes with their seat alone";
+  EXPECT_EQ(NamesOf(history.ReadPlayer({"Ann", PlayerKind::Easy}).Games[0]), (std::vector<std::string>{"Ann"}));
   EXPECT_EQ(IdsOf(history.ReadAll().Games), (std::vector<std::int64_t>{4, 5, 2, 3, 1}));
 }
 
@@ -175,30 +194,33 @@ TEST_F(GameHistoryTest, AGameWhoseRowsWereEditedIsSkippedAndCounted) {
     const char* What;
     std::string Edit;
     int Unreadable;
-    int UnreadableOfAnn;  // her read cannot know a game whose row of hers is gone
+    int UnreadableOfAnn;  // her read looks at the game's row and her own rows only
   };
   const Case cases[] = {
       {"a time that is not one", "UPDATE games SET finished = 'yesterday' WHERE id = 2", 1, 1},
       {"a time past the day's end", "UPDATE games SET finished = '2026-12-14T24:00:00Z' WHERE id = 2", 1, 1},
       {"a time as a number", "UPDATE games SET finished = 1765713600 WHERE id = 2", 1, 1},
       {"an unknown mode", "UPDATE games SET mode = 'regular' WHERE id = 2", 1, 1},
-      {"a name as bytes", "UPDATE game_players SET name = x'00ff' WHERE game = 2 AND seat = 2", 1, 1},
-      {"an unknown kind", "UPDATE game_players SET kind = 'Robot' WHERE game = 2 AND seat = 2", 1, 1},
-      {"a person with a strength", "UPDATE game_players SET strength = 'Easy' WHERE game = 2 AND seat = 2", 1, 1},
-      {"a computer without one", "UPDATE game_players SET kind = 'Computer' WHERE game = 2 AND seat = 2", 1, 1},
-      {"a total in words", "UPDATE game_players SET total = 'lots' WHERE game = 2 AND seat = 2", 1, 1},
-      {"a total beyond a score", "UPDATE game_players SET total = 99999 WHERE game = 2 AND seat = 2", 1, 1},
-      {"a total as a fraction", "UPDATE game_players SET total = 12.5 WHERE game = 2 AND seat = 2", 1, 1},
-      {"points lost in words", "UPDATE game_players SET points_lost = 'many' WHERE game = 2 AND seat = 2", 1, 1},
-      {"luck as bytes", "UPDATE game_players SET luck = x'01' WHERE game = 2 AND seat = 2", 1, 1},
-      {"a fifth seat", "UPDATE game_players SET seat = 5 WHERE game = 2 AND seat = 2", 1, 1},
-      {"a missing entry", "DELETE FROM game_entries WHERE game = 2 AND seat = 2 AND category = 4", 1, 1},
-      {"an entry in words", "UPDATE game_entries SET score = 'x' WHERE game = 2 AND seat = 2 AND category = 0", 1, 1},
-      {"a negative entry", "UPDATE game_entries SET score = -1 WHERE game = 2 AND seat = 2 AND category = 0", 1, 1},
-      {"a fourteenth category", "UPDATE game_entries SET category = 13 WHERE game = 2 AND seat = 2 AND category = 0", 1, 1},
-      {"a second column in Regular", "INSERT INTO game_entries VALUES (2, 2, 0, 2, 5)", 1, 1},
-      {"an entry of nobody's seat", "INSERT INTO game_entries VALUES (2, 3, 0, 1, 5)", 1, 1},
-      {"no players", "DELETE FROM game_players WHERE game = 2", 1, 0},
+      {"a name as bytes", "UPDATE game_players SET name = x'00ff' WHERE game = 2 AND seat = 2", 1, 0},
+      {"an unknown kind", "UPDATE game_players SET kind = 'Robot' WHERE game = 2 AND seat = 2", 1, 0},
+      {"a person with a strength", "UPDATE game_players SET strength = 'Easy' WHERE game = 2 AND seat = 2", 1, 0},
+      {"a computer without one", "UPDATE game_players SET kind = 'Computer' WHERE game = 2 AND seat = 2", 1, 0},
+      {"a total in words", "UPDATE game_players SET total = 'lots' WHERE game = 2 AND seat = 2", 1, 0},
+      {"a total beyond a score", "UPDATE game_players SET total = 99999 WHERE game = 2 AND seat = 2", 1, 0},
+      {"a total as a fraction", "UPDATE game_players SET total = 12.5 WHERE game = 2 AND seat = 2", 1, 0},
+      {"points lost in words", "UPDATE game_players SET points_lost = 'many' WHERE game = 2 AND seat = 2", 1, 0},
+      {"luck as bytes", "UPDATE game_players SET luck = x'01' WHERE game = 2 AND seat = 2", 1, 0},
+      {"a fifth seat", "UPDATE game_players SET seat = 5 WHERE game = 2 AND seat = 2", 1, 0},
+      {"a missing sheet", "DELETE FROM game_entries WHERE game = 2 AND seat = 2", 1, 0},
+      {"an entry in words", "UPDATE game_entries SET fours = 'x' WHERE game = 2 AND seat = 2", 1, 0},
+      {"a negative entry", "UPDATE game_entries SET ones = -1 WHERE game = 2 AND seat = 2", 1, 0},
+      {"an entry as a fraction", "UPDATE game_entries SET five_of_a_kind = 2.5 WHERE game = 2 AND seat = 2", 1, 0},
+      {"an entry beyond a score", "UPDATE game_entries SET chance = 40000 WHERE game = 2 AND seat = 2", 1, 0},
+      {"a second column in Regular", "INSERT INTO game_entries VALUES (2, 2, 2" + ThirteenZeros + ")", 1, 0},
+      {"a sheet of nobody's seat", "INSERT INTO game_entries VALUES (2, 3, 1" + ThirteenZeros + ")", 1, 0},
+      {"Ann's entry in words", "UPDATE game_entries SET sixes = 'six' WHERE game = 2 AND seat = 1", 1, 1},
+      {"Ann's total in words", "UPDATE game_players SET total = 'lots' WHERE game = 2 AND seat = 1", 1, 1},
+      {"a seat's row gone", "DELETE FROM game_players WHERE game = 2 AND seat = 2", 1, 0},
       {"no game row", "DELETE FROM games WHERE id = 2", 1, 1},
       {"players moved to a game in words", "UPDATE game_players SET game = 'two' WHERE game = 2", 2, 1},
   };
@@ -214,13 +236,31 @@ TEST_F(GameHistoryTest, AGameWhoseRowsWereEditedIsSkippedAndCounted) {
     EXPECT_EQ(IdsOf(all.Games), (std::vector<std::int64_t>{1, 3}));
     EXPECT_EQ(all.Unreadable, each.Unreadable);
     const auto ann = history.ReadPlayer({"Ann", PlayerKind::Person});
-    EXPECT_EQ(IdsOf(ann.Games), (std::vector<std::int64_t>{1, 3}));
+    const std::vector<std::int64_t> annsGames = each.UnreadableOfAnn == 1 ? std::vector<std::int64_t>{1, 3}
+                                                                          : std::vector<std::int64_t>{1, 2, 3};
+    EXPECT_EQ(IdsOf(ann.Games), annsGames);
     EXPECT_EQ(ann.Unreadable, each.UnreadableOfAnn);
     EXPECT_EQ(ReadBytes(file), before);
   }
   EXPECT_EQ(UnreadableNotice(2), "2 games could not be read");
   EXPECT_EQ(UnreadableNotice(1), "1 game could not be read");
   EXPECT_EQ(UnreadableNotice(0), "");
+}
+
+// Rows left behind without their game must not be taken in by the next game kept.
+TEST_F(GameHistoryTest, ANewGameTakesANumberAboveEveryStrayRow) {
+  Keep(GameMode::Regular, {Player("Ann", 100)});
+  RawDatabase(file).Execute(
+      "INSERT INTO game_players VALUES (7, 1, 'Stray', 'Person', NULL, 5, NULL, NULL);"
+      "INSERT INTO game_entries VALUES (9, 1, 1" + ThirteenZeros + "), (8.5, 1, 1" + ThirteenZeros + "), ('abc', 1, 1" +
+      ThirteenZeros + ");");
+
+  Keep(GameMode::Regular, {Player("Bob", 200)});
+
+  const auto read = history.ReadAll();
+  EXPECT_EQ(IdsOf(read.Games), (std::vector<std::int64_t>{1, 10}));
+  EXPECT_EQ(NamesOf(read.Games[1]), (std::vector<std::string>{"Bob"}));
+  EXPECT_EQ(read.Unreadable, 4);
 }
 
 TEST_F(GameHistoryTest, AMissingTableIsAFailureNotACrash) {
@@ -230,6 +270,24 @@ TEST_F(GameHistoryTest, AMissingTableIsAFailureNotACrash) {
   const auto read = history.ReadAll();
   EXPECT_TRUE(read.Games.empty());
   EXPECT_THAT(read.Failure.value_or(""), testing::HasSubstr("game_entries"));
+}
+
+// The settings are checked whole at every opening, the kept games (megabytes) are not: a damaged
+// page of theirs leaves the options and the top ten working and fails only what touches the games.
+TEST_F(GameHistoryTest, ADamagedGameTableFailsOnlyTheGames) {
+  Keep(GameMode::Regular, {Player("Ann", 100)});
+  const auto page = std::stoul(RawDatabase(file).Single("SELECT rootpage FROM sqlite_master WHERE name = 'game_entries'"));
+  auto bytes = ReadBytes(file);
+  constexpr std::size_t PageSize = 4096;
+  ASSERT_GE(bytes.size(), page * PageSize);
+  std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>((page - 1) * PageSize), 16, 0xFF);
+  testing_support::WriteBytes(file, bytes);
+
+  EXPECT_EQ(history.ReadAll().Failure, "database disk image is malformed");
+  EXPECT_EQ(RecordHighScores(file, GameMode::Regular, {Player("Bob", 90)}), "database disk image is malformed");
+  SettingsStore settings(file);
+  ASSERT_TRUE(settings.Open(store::RegularTableKey));
+  EXPECT_EQ(ReadTopTen(settings), (TopTenTable{TopTenEntry{100, "Ann"}})) << "nothing of the failed game went in";
 }
 
 TEST_F(GameHistoryTest, AReviewsFiguresAreReadWhereThere) {
@@ -256,7 +314,7 @@ TEST_F(GameHistoryTest, ForgettingAPlayerRemovesOnlyTheirRowsAndTheGamesLeftEmpt
   EXPECT_EQ(IdsOf(read.Games), (std::vector<std::int64_t>{1, 3, 4}));
   EXPECT_EQ(NamesOf(read.Games[0]), (std::vector<std::string>{"Bob"}));
   EXPECT_EQ(read.Games[2].Players[0].Kind, PlayerKind::Easy) << "the computer of that name stays";
-  EXPECT_EQ(Count("game_entries"), std::to_string(3 * CategoryCount));
+  EXPECT_EQ(Count("game_entries"), "3");
   EXPECT_EQ(Stored(GameMode::Regular), topTen);
 }
 

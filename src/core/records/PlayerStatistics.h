@@ -40,7 +40,7 @@ struct StatisticsOptions {
 
 struct PlayerStatistics {
   GameMode Mode = GameMode::Regular;
-  int GamesPlayed = 0;
+  int GamesPlayed = 0;  // each seat the player held ("Ann" and "ANN" in one game are two)
   // Zero while no game was played.
   double Mean = 0;
   double Median = 0;

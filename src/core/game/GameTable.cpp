@@ -204,7 +204,7 @@ std::vector<PlayerResult> GameTable::FinalResults() const {
   for (int player = 1; player <= state_.PlayerCount; ++player) {
     const std::int16_t score = state_.Mode == GameMode::Triple ? state_.TripleGrandTotal[player]
                                                                : state_.ColumnTotal[player][1];
-    results.push_back({state_.PlayerNames[player], score, state_.PlayerKinds[player]});
+    results.push_back({state_.PlayerNames[player], score, state_.PlayerKinds[player], state_.ScoreSheet[player]});
   }
   return results;
 }

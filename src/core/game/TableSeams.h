@@ -39,11 +39,15 @@ struct OptionValues {
   bool ShowAdvice = false;  // the advice for a person after every roll
 };
 
-// One player's result, handed to the top-ten table of the game's mode.
+// Every cell of one player's sheet as the game holds it: columns 1..3, sheet rows 1..14.
+using PlayerSheet = OneBased<OneBased<std::int16_t, SheetRowCount>, TripleColumns>;
+
+// One player's result, handed to the top-ten table of the game's mode and kept with the game.
 struct PlayerResult {
   std::string Name;
   std::int16_t Score = 0;
   PlayerKind Kind = PlayerKind::Person;  // the top-ten tables hold people only
+  PlayerSheet Sheet{};
   bool operator==(const PlayerResult&) const = default;
 };
 
@@ -62,7 +66,8 @@ class TableStore {
   virtual void ImportLegacyScoresIfPresent() = 0;
   virtual std::optional<bool> ReadSoundSwitch() = 0;         // nullopt: the key cannot be opened
   virtual std::optional<OptionValues> ReadOptions() = 0;     // nullopt: the key cannot be opened
-  // Throws StoreError with the system's text when a stored score is not a valid integer.
+  // Keeps the finished game (players in seat order) and enters its people into the top ten, both
+  // or neither. Throws StoreError with the system's text when a stored score is not a valid integer.
   virtual void RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) = 0;
 };
 

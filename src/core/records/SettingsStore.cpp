@@ -36,7 +36,40 @@ constexpr const char* CreateTables =
     "                                        game NOT NULL);"
     "CREATE TABLE IF NOT EXISTS game_claim (id INTEGER PRIMARY KEY CHECK (id = 1),"
     "                                       process TEXT NOT NULL,"
-    "                                       started TEXT NOT NULL);";
+    "                                       started TEXT NOT NULL);"
+    // Layout 3: every finished game. `finished` is ISO 8601 UTC ("2026-12-14T18:15:00Z"), `mode`
+    // "Regular" or "Triple"; a player's `kind` is "Person" (no strength) or "Computer" with the
+    // strength "Easy", "Good" or "Expert". A player's entries are one row per sheet column (1, or
+    // 1..3 in Triple) with the points each category counts there: a zero marker is 0, a Regular
+    // five of a kind all its claims together. Points lost and luck stay NULL until a review fills
+    // them. (A row per column, not per cell: thirteen times fewer rows to read for a player's
+    // statistics.)
+    "CREATE TABLE IF NOT EXISTS games (id INTEGER PRIMARY KEY,"
+    "                                  finished TEXT NOT NULL,"
+    "                                  mode TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS game_players (game INTEGER NOT NULL,"
+    "                                         seat INTEGER NOT NULL,"
+    "                                         name TEXT NOT NULL COLLATE NOCASE,"
+    "                                         kind TEXT NOT NULL,"
+    "                                         strength TEXT,"
+    "                                         total INTEGER NOT NULL,"
+    "                                         points_lost REAL,"
+    "                                         luck REAL,"
+    "                                         PRIMARY KEY (game, seat));"
+    "CREATE INDEX IF NOT EXISTS game_players_by_name ON game_players (name, kind, strength, game, seat);"
+    "CREATE TABLE IF NOT EXISTS game_entries (game INTEGER NOT NULL,"
+    "                                         seat INTEGER NOT NULL,"
+    "                                         sheet_column INTEGER NOT NULL,"
+    "                                         ones INTEGER NOT NULL, twos INTEGER NOT NULL,"
+    "                                         threes INTEGER NOT NULL, fours INTEGER NOT NULL,"
+    "                                         fives INTEGER NOT NULL, sixes INTEGER NOT NULL,"
+    "                                         three_of_a_kind INTEGER NOT NULL,"
+    "                                         four_of_a_kind INTEGER NOT NULL,"
+    "                                         small_straight INTEGER NOT NULL,"
+    "                                         large_straight INTEGER NOT NULL,"
+    "                                         full_house INTEGER NOT NULL, chance INTEGER NOT NULL,"
+    "                                         five_of_a_kind INTEGER NOT NULL,"
+    "                                         PRIMARY KEY (game, seat, sheet_column)) WITHOUT ROWID;";
 
 // A write transaction taken at once, so that a second copy of the game waits for it instead of
 // failing half-way; rolled back unless committed.
@@ -201,7 +234,11 @@ void SettingsStore::OpenForReading() {
 }
 
 void SettingsStore::Connect(const std::string& name, int flags) {
-  if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) throw StoreError(ErrorText(db_));
+  // A connection serves one SettingsStore, used on one thread: SQLite's own locking of every call,
+  // paid on each value of thousands of kept games, buys nothing.
+  if (sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    throw StoreError(ErrorText(db_));
+  }
   sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
 }
 
@@ -213,12 +250,16 @@ void SettingsStore::SwitchToWal() {
   ExecuteSql(db_, "PRAGMA synchronous=FULL");
 }
 
-// A file with damaged pages counts as one that cannot be opened, as one that is not a database at
-// all: otherwise a key whose own pages still read would open and every value fail. The store is a
-// few pages, so the check costs next to nothing.
+// A file whose settings tables have damaged pages counts as one that cannot be opened, as one that
+// is not a database at all: otherwise a key whose own pages still read would open and every value
+// fail. Those tables are a few pages, so checking them costs next to nothing; the kept games, which
+// grow to megabytes, are left out (a damaged page of theirs fails the reading or keeping of games).
 void SettingsStore::CheckIntact() {
-  SqliteStatement check(db_, "PRAGMA quick_check(1)");
-  if (!check.Step() || check.ColumnText(0) != "ok") throw StoreError("database disk image is malformed");
+  for (const char* table : {"keys", "vals", "format", "saved_games", "game_claim"}) {
+    if (!HasTable(table)) continue;
+    SqliteStatement check(db_, "PRAGMA quick_check(" + std::string(table) + ")");
+    if (!check.Step() || check.ColumnText(0) != "ok") throw StoreError("database disk image is malformed");
+  }
 }
 
 // Throws for a store whose layout is newer than this version may write; a newer layout that does

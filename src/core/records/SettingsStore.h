@@ -38,10 +38,10 @@ class SettingsStore {
   // How long a key waits for another copy of the game that holds the file before giving up.
   static constexpr std::chrono::milliseconds DefaultBusyTimeout{5000};
   // The layout version kept in PRAGMA user_version, for later migrations: 2 added the tables of
-  // the game in progress.
-  static constexpr int SchemaVersion = 2;
+  // the game in progress, 3 those of the finished games.
+  static constexpr int SchemaVersion = 3;
   // The oldest layout version whose program may write a store of this layout (see
-  // SettingsStore.cpp): layout 2 only added tables, so layout 1 still reads and writes its two.
+  // SettingsStore.cpp): layouts 2 and 3 only added tables, so layout 1 still reads and writes its two.
   static constexpr int OldestWriterVersion = 1;
 
   explicit SettingsStore(std::filesystem::path file,

@@ -11,12 +11,13 @@ namespace kubaro {
 
 SqliteTableStore::SqliteTableStore(std::filesystem::path storeFile,
                                  std::filesystem::path workingDirectory, MessageSink showMessage,
-                                 MessageSink showError, std::chrono::milliseconds busyTimeout)
+                                 MessageSink showError, std::chrono::milliseconds busyTimeout, Clock clock)
     : storeFile_(std::move(storeFile)),
       workingDirectory_(std::move(workingDirectory)),
       showMessage_(std::move(showMessage)),
       showError_(std::move(showError)),
       busyTimeout_(busyTimeout),
+      clock_(std::move(clock)),
       options_(storeFile_, [this] { TellOfNewerStore(); }, busyTimeout) {}
 
 void SqliteTableStore::ImportLegacyScoresIfPresent() {
@@ -52,7 +53,7 @@ std::optional<OptionValues> SqliteTableStore::ReadOptions() { return options_.Re
 // A store that cannot take the game is reported, not thrown: the game is over either way, and its
 // last steps still run. A stored score that cannot be read throws, as TableStore says.
 void SqliteTableStore::RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) {
-  if (const auto failure = kubaro::RecordHighScores(storeFile_, mode, players, busyTimeout_)) {
+  if (const auto failure = kubaro::RecordHighScores(storeFile_, mode, players, busyTimeout_, clock_())) {
     showError_(std::string(ScoresNotSaved) + *failure);
   }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game/TableSeams.h"
+#include "core/records/GameHistory.h"
 #include "core/records/OptionsService.h"
 #include "core/records/SettingsStore.h"
 
@@ -17,7 +18,7 @@
 namespace kubaro {
 
 // Followed by the store's reason.
-inline constexpr std::string_view ScoresNotSaved = "The scores of this game could not be saved: ";
+inline constexpr std::string_view ScoresNotSaved = "This game and its top-ten entries could not be saved: ";
 inline constexpr std::string_view NewerStoreNotice =
     "Your settings belong to a newer version of Kubaro; this version shows them but saves nothing.";
 
@@ -25,10 +26,14 @@ class SqliteTableStore : public TableStore {
  public:
   using MessageSink = std::function<void(const std::string&)>;
 
-  // showMessage tells how an import went; showError reports a store error that the game goes on after.
+  using Clock = std::function<UtcSeconds()>;
+
+  // showMessage tells how an import went; showError reports a store error that the game goes on
+  // after; clock tells when a game finished.
   SqliteTableStore(std::filesystem::path storeFile, std::filesystem::path workingDirectory,
                   MessageSink showMessage, MessageSink showError,
-                  std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout);
+                  std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout,
+                  Clock clock = NowUtc);
 
   // Imports "elite.dat" when it lies in the working directory, or was left aside there by an
   // import that was cut short, and shows how that went.
@@ -37,7 +42,7 @@ class SqliteTableStore : public TableStore {
   // A value that cannot be read (stored with another type) is reported as an error and reads off.
   std::optional<bool> ReadSoundSwitch() override;
   std::optional<OptionValues> ReadOptions() override;
-  // A game that cannot be entered is reported with the store's reason.
+  // A game that cannot be kept is reported with the store's reason.
   void RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) override;
 
  private:
@@ -48,6 +53,7 @@ class SqliteTableStore : public TableStore {
   MessageSink showMessage_;
   MessageSink showError_;
   std::chrono::milliseconds busyTimeout_;
+  Clock clock_;
   bool toldNewerStore_ = false;
   OptionsService options_;
 };

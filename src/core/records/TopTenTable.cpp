@@ -5,6 +5,8 @@
 #include <charconv>
 #include <utility>
 
+#include "core/records/GameHistory.h"
+
 namespace kubaro {
 
 namespace {
@@ -95,10 +97,11 @@ TopTenTable MergeResults(const TopTenTable& stored, const std::vector<PlayerResu
 }
 
 SaveFailure RecordHighScores(const std::filesystem::path& storeFile, GameMode mode,
-                             const std::vector<PlayerResult>& players,
-                             std::chrono::milliseconds busyTimeout) {
+                             const std::vector<PlayerResult>& players, std::chrono::milliseconds busyTimeout,
+                             UtcSeconds finished) {
+  if (players.empty()) return std::nullopt;
   const auto person = [](const PlayerResult& player) { return !IsComputer(player.Kind); };
-  if (std::none_of(players.begin(), players.end(), person)) return std::nullopt;
+  const bool entersTable = std::any_of(players.begin(), players.end(), person);
   SettingsStore settings(storeFile, busyTimeout);
   if (!settings.Open(TableKey(mode))) return settings.LastError();
   try {
@@ -106,9 +109,10 @@ SaveFailure RecordHighScores(const std::filesystem::path& storeFile, GameMode mo
   } catch (const StoreError& error) {
     return error.what();
   }
-  const auto table = MergeResults(ReadTopTen(settings), players);
+  const auto table = entersTable ? MergeResults(ReadTopTen(settings), players) : TopTenTable{};
   try {
-    WriteTopTen(settings, table);
+    if (entersTable) WriteTopTen(settings, table);
+    KeepGame(settings.Connection(), mode, players, finished);
     settings.Commit();
   } catch (const StoreError& error) {
     return error.what();

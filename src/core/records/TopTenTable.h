@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game/TableSeams.h"
+#include "core/records/GameHistory.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
 
@@ -42,13 +43,16 @@ void WriteTopTen(SettingsStore& settings, const TopTenTable& table);
 // The first ten places are the new table.
 TopTenTable MergeResults(const TopTenTable& stored, const std::vector<PlayerResult>& players);
 
-// Enters a finished game's people into the table of its mode as one transaction (a game of
-// computers alone leaves the store untouched), so that two copies of
-// the game finishing at once both get in. A store that cannot be written records nothing and
-// gives the reason; a stored score that cannot be read throws StoreError and writes nothing.
+// Keeps a finished game (its players in seat order, their sheets and totals, finished at the
+// given time) and enters its people into the table of its mode, as one transaction (a game of
+// computers alone leaves the table as it is; a game without players, the whole store), so that
+// two copies of the game finishing at once both get in. A store that cannot be written records
+// nothing and gives the reason; a stored score that cannot be read throws StoreError and writes
+// nothing.
 SaveFailure RecordHighScores(const std::filesystem::path& storeFile, GameMode mode,
                              const std::vector<PlayerResult>& players,
-                             std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout);
+                             std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout,
+                             UtcSeconds finished = NowUtc());
 
 // Writes both tables as ten empty places, each key on its own; a key that cannot be opened for
 // writing is skipped, and the reason is given. A write that fails after the opening throws

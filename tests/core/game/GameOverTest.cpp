@@ -17,6 +17,8 @@ class GameOver : public TableTest {
     for (std::size_t i = 0; i < players.size(); ++i) {
       EXPECT_EQ(store.recorded[0].players[i].Name, players[i].Name);
       EXPECT_EQ(store.recorded[0].players[i].Score, players[i].Score);
+      // the whole sheet goes with the result, to be kept with the game
+      EXPECT_EQ(store.recorded[0].players[i].Sheet, State().ScoreSheet[i + 1]);
     }
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/GameHistory.h"
 #include "core/records/TempFolder.h"
 #include "core/records/TopTenTable.h"
 
@@ -38,7 +39,7 @@ int ExitCode(pid_t pid) {
 }
 
 // Several copies of the game finish their games at the same moment on a machine whose store
-// does not exist yet; every game must reach the table.
+// does not exist yet; every game must reach the table and be kept.
 TEST(ConcurrentRecording, NoCopyLosesAnotherCopysEntry) {
   TempFolder folder;
   const auto store = folder / "Kubaro" / "settings.sqlite";
@@ -63,6 +64,9 @@ TEST(ConcurrentRecording, NoCopyLosesAnotherCopysEntry) {
   SettingsStore settings(store);
   ASSERT_TRUE(settings.Open(store::RegularTableKey));
   EXPECT_EQ(ReadTopTen(settings), expected);
+  const auto kept = GameHistory(store).ReadAll();
+  EXPECT_EQ(kept.Games.size(), static_cast<std::size_t>(Copies * GamesPerCopy)) << "every game is kept too";
+  EXPECT_EQ(kept.Unreadable, 0);
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept games on a store that holds 10,000 of them: keeping one more at game over (with the
+// top-ten entry, one durable commit), and reading one player's games with their figures.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/game/Scoring.h"
+#include "core/records/GameCsv.h"
+#include "core/records/GameHistory.h"
+#include "core/records/PlayerStatistics.h"
+#include "core/records/StoreNames.h"
+#include "core/records/TopTenTable.h"
+
+namespace kubaro {
+namespace {
+
+constexpr int KeptGames = 10'000;
+
+// A sheet of plausible entries in the mode's columns, and its total.
+PlayerResult Played(std::string name, PlayerKind kind, GameMode mode, std::mt19937& random) {
+  PlayerResult player{std::move(name), 0, kind, {}};
+  int total = 0;
+  for (int column = 1; column <= ColumnsOf(mode); ++column) {
+    for (int category = Ones; category <= FiveOfAKind; ++category) {
+      const int high = category <= Sixes ? 5 * (category + 1) : 40;
+      const int points = std::uniform_int_distribution<int>(0, high)(random) * ColumnMultiplier(mode, column);
+      player.Sheet[column][SheetRowOf(category)] = static_cast<std::int16_t>(points);
+      total += points;
+    }
+  }
+  player.Score = static_cast<std::int16_t>(total);
+  return player;
+}
+
+std::vector<PlayerResult> TwoSeats(GameMode mode, std::mt19937& random) {
+  return {Played("Ann", PlayerKind::Person, mode, random), Played("Ann", PlayerKind::Expert, mode, random)};
+}
+
+// One store file of each mode for the whole run, each holding 10,000 games of Ann against the
+// Expert computer, removed at exit. It goes to $TMPDIR: on a RAM disk a sync costs nothing, so
+// point TMPDIR at a folder on the disk the store lives on.
+class HistoryStore {
+ public:
+  explicit HistoryStore(GameMode mode)
+      : folder_(std::filesystem::temp_directory_path() /
+                ("kubaro-history-bench-" + std::to_string(getpid()) + (mode == GameMode::Triple ? "-triple" : "-regular"))) {
+    std::filesystem::create_directories(folder_);
+    Fill(mode);
+  }
+  ~HistoryStore() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  HistoryStore(const HistoryStore&) = delete;
+  HistoryStore& operator=(const HistoryStore&) = delete;
+  std::filesystem::path File() const { return folder_ / "settings.sqlite"; }
+
+ private:
+  void Fill(GameMode mode) const {
+    std::mt19937 random(7);
+    SettingsStore settings(File());
+    if (!settings.Open(TableKey(mode))) throw StoreError(settings.LastError());
+    settings.BeginUpdate();
+    const auto first = NowUtc() - std::chrono::hours(KeptGames);
+    for (int game = 0; game < KeptGames; ++game) {
+      KeepGame(settings.Connection(), mode, TwoSeats(mode, random), first + std::chrono::hours(game));
+    }
+    settings.Commit();
+  }
+
+  std::filesystem::path folder_;
+};
+
+const HistoryStore& StoreOf(GameMode mode) {
+  static const HistoryStore regular(GameMode::Regular);
+  static const HistoryStore triple(GameMode::Triple);
+  return mode == GameMode::Triple ? triple : regular;
+}
+
+GameMode ModeOf(const benchmark::State& state) { return state.range(0) == 1 ? GameMode::Triple : GameMode::Regular; }
+
+// Game over as the table reaches the store: open, read and merge the top ten, keep the game, a
+// synced commit and the checkpoint when the connection closes. One call a repetition, so the
+// median is per call.
+void KeepGameDurable(benchmark::State& state) {
+  const GameMode mode = ModeOf(state);
+  const auto file = StoreOf(mode).File();
+  std::mt19937 random(11);
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto players = TwoSeats(mode, random);
+    state.ResumeTiming();
+    if (RecordHighScores(file, mode, players)) state.SkipWithError("the game was not kept");
+  }
+}
+BENCHMARK(KeepGameDurable)
+    ->ArgName("triple")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(101)
+    ->ReportAggregatesOnly();
+
+// What a statistics window asks: the person's games read from the store, then every figure of the mode.
+void ReadPlayerStatistics(benchmark::State& state) {
+  const GameMode mode = ModeOf(state);
+  const auto file = StoreOf(mode).File();
+  const PlayerId ann{"ann", PlayerKind::Person};
+  for (auto _ : state) {
+    const auto read = GameHistory(file).ReadPlayer(ann);
+    const auto figures = ComputeStatistics(read.Games, ann, mode);
+    if (figures.GamesPlayed < KeptGames) state.SkipWithError("games were missing");
+    benchmark::DoNotOptimize(figures);
+  }
+}
+BENCHMARK(ReadPlayerStatistics)
+    ->ArgName("triple")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly();
+
+// Every kept game read and written out for a spreadsheet.
+void ExportAllGames(benchmark::State& state) {
+  const auto file = StoreOf(ModeOf(state)).File();
+  for (auto _ : state) {
+    const auto csv = GamesCsv(GameHistory(file).ReadAll().Games);
+    benchmark::DoNotOptimize(csv);
+    state.counters["bytes"] = static_cast<double>(csv.size());
+  }
+}
+BENCHMARK(ExportAllGames)
+    ->ArgName("triple")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+}  // namespace
+}  // namespace kubaro

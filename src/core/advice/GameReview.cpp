@@ -8,6 +8,7 @@ namespace kubaro {
 
 struct GameReview::Pending {
   int Player = 0;
+  int Turn = 0;
   Dice Faces{};
   int RollsLeft = 0;
   PlayerStanding Sheet;
@@ -18,9 +19,20 @@ struct GameReview::Pending {
 
 namespace {
 
-int ScoringsIn(const std::vector<ReviewedDecision>& decisions) {
-  return static_cast<int>(std::count_if(decisions.begin(), decisions.end(),
-                                        [](const ReviewedDecision& d) { return !d.Made.Rolls(); }));
+// The player's turn now, read off the sheet: one turn for each category scored (each Triple
+// column counts) and each Regular claim of five equal dice, which starts a turn of its own.
+int TurnOnTheSheet(const GameState& state, const PlayerStanding& sheet, int player) {
+  int played = 0;
+  if (state.Mode == GameMode::Regular) {
+    played = static_cast<int>(std::count(sheet.Open.begin(), sheet.Open.begin() + Chance + 1, false)) + sheet.FiveOfAKindClaims;
+  } else {
+    for (int column = 1; column <= TripleColumns; ++column) {
+      for (int category = Ones; category <= FiveOfAKind; ++category) {
+        if (state.ScoreSheet[player][column][SheetRowOf(category)] != 0) ++played;
+      }
+    }
+  }
+  return played + 1;
 }
 
 }  // namespace
@@ -79,6 +91,7 @@ void GameReview::TurnBegan(int player) {
     const bool midTurn = OpenDecision(now);  // a game put back in the middle of a turn
     if (started_[player - 1]) return;
     players_[player - 1].Start = midTurn ? pending_->BestExpected() : TurnStart(now, player);
+    players_[player - 1].FromTurn = TurnOnTheSheet(table_.State(), now.Players.at(player - 1), player);
     started_[player - 1] = true;
     if (midTurn) SettleLuck(player, pending_->BestExpected());
   } catch (const std::exception&) {
@@ -95,6 +108,7 @@ void GameReview::DiceCameToRest(const Dice&) {
     const int player = pending_->Player;
     if (!started_[player - 1]) {
       players_[player - 1].Start = pending_->BestExpected();
+      players_[player - 1].FromTurn = pending_->Turn;
       started_[player - 1] = true;
     }
     SettleLuck(player, pending_->BestExpected());
@@ -107,6 +121,7 @@ bool GameReview::OpenDecision(const TableSituation& now) {
   if (!DecisionOpen(now) || PlayerAt(now.PlayerUp) == nullptr) return false;
   auto pending = std::make_unique<Pending>();
   pending->Player = now.PlayerUp;
+  pending->Turn = TurnOnTheSheet(table_.State(), now.Players.at(now.PlayerUp - 1), now.PlayerUp);
   pending->Faces = now.Faces;
   pending->RollsLeft = now.RollsLeft;
   pending->Sheet = now.Players.at(now.PlayerUp - 1);
@@ -154,7 +169,7 @@ void GameReview::Decide(int player, const AdvisedChoice& made) {
   PlayerReview& review = players_[player - 1];
   ReviewedDecision decision;
   decision.Player = player;
-  decision.Turn = ScoringsIn(review.Decisions) + 1;
+  decision.Turn = pending->Turn;
   decision.Faces = pending->Faces;
   decision.RollsLeft = pending->RollsLeft;
   decision.Sheet = pending->Sheet;

@@ -49,6 +49,9 @@ struct PlayerReview {
   std::string Name;
   // The expected final score when the review first saw the player: for a new game, the optimum.
   double Start = 0;
+  // The player's turn then: 1 unless the game was put back from a save or the table of best play
+  // came late.
+  int FromTurn = 1;
   // What the player's first roll made of the start.
   std::optional<double> OpeningLuck;
   std::vector<ReviewedDecision> Decisions;

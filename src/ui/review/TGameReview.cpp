@@ -93,8 +93,10 @@ QWidget* TGameReview::BuildPage(const kubaro::PlayerReview& player) {
 QString TGameReview::TotalsText(const kubaro::PlayerReview& player) const {
   const QString final = player.Final ? QString::number(*player.Final) : tr("not yet");
   const QString luck = (player.TotalLuck() >= 0 ? QStringLiteral("+") : QString()) + Figure(player.TotalLuck());
-  QString text = tr("Expected at the start: %1   Points lost: %2   Luck: %3   Final score: %4")
-                     .arg(Figure(player.Start), Figure(player.TotalLost()), luck, final);
+  const QString start = player.FromTurn == 1 ? tr("Expected at the start: %1").arg(Figure(player.Start))
+                                              : tr("Expected from turn %1: %2").arg(player.FromTurn).arg(Figure(player.Start));
+  QString text = tr("%1   Points lost: %2   Luck: %3   Final score: %4")
+                     .arg(start, Figure(player.TotalLost()), luck, final);
   if (review_.Estimates()) text += QLatin1Char(' ') + tr("(estimates)");
   return text;
 }

@@ -49,6 +49,11 @@ void ExpectWholeReview(const PlayerReview& player, int final, const ComputerStre
       EXPECT_TRUE(SameMove(d.Made, d.Best, d.Faces)) << what << " turn " << d.Turn;
     }
   }
+  EXPECT_EQ(player.FromTurn, 1) << what;
+  EXPECT_EQ(player.Decisions.front().Turn, 1) << what;
+  EXPECT_TRUE(std::is_sorted(player.Decisions.begin(), player.Decisions.end(),
+                             [](const ReviewedDecision& a, const ReviewedDecision& b) { return a.Turn < b.Turn; }))
+      << what;
   const std::vector<double> series = player.ExpectedSeries();
   ASSERT_EQ(series.size(), player.Decisions.size() + 1) << what;
   EXPECT_EQ(series.front(), player.Start) << what;
@@ -109,7 +114,11 @@ TEST(GameReviewTest, ATableThatComesLateIsUsedFromThenOn) {
   for (std::size_t seat = 0; seat < 2; ++seat) {
     const PlayerReview& player = review.Players()[seat];
     ASSERT_TRUE(player.Final.has_value());
-    if (seat == 0) EXPECT_LT(ScoringsOf(player, GameMode::Regular), Chance + 1) << "the first turn went unweighed";
+    if (seat == 0) {
+      EXPECT_LT(ScoringsOf(player, GameMode::Regular), Chance + 1) << "the first turn went unweighed";
+      EXPECT_GT(player.FromTurn, 1);
+      EXPECT_EQ(player.Decisions.front().Turn, player.FromTurn) << "turns are counted on the sheet";
+    }
     EXPECT_NEAR(player.Start - player.TotalLost() + player.TotalLuck(), *player.Final, 1e-9) << player.Name;
   }
 }

@@ -417,7 +417,9 @@ bool TKubaroForm::MayPlayNow() const {
   return isActiveWindow() && isEnabled() && !DiceTumbling() && QApplication::activeModalWidget() == nullptr;
 }
 
+// The computer's turn is its own from its first action: Undo and Replay close before the dice tumble.
 void TKubaroForm::Carry(const kubaro::TableCall& call) {
+  ShowView();
   Forward([this, &call] { kubaro::Perform(table_, call); });
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
 #include <QMenu>
 
 #include <random>
@@ -92,6 +93,55 @@ TEST_F(ComputerPlayersProgramTest, APersonAgainstEachStrengthPlaysToTheEndAndOnl
     gameOver->close();
     program.reset();
   }
+}
+
+// At a real pace: Undo in the wait before the computer's first roll takes the person's scoring
+// back; once the computer has begun, Undo, Roll and Replay are closed, the computer stops while
+// another window is active, and its own scoring cannot be taken back.
+TEST_F(ComputerPlayersProgramTest, TheComputersTurnWaitsForTheWindowAndCannotBeTakenBack) {
+  pacing = std::chrono::microseconds(20);
+  WriteOptions({{"ComputerSpeed", "fast"}});
+  StartProgram();
+  OpenSetup();
+  FillSetup({"Ann", "Eddy"}, false);
+  ChooseKinds({PlayerKind::Person, PlayerKind::Easy});
+  Click(Dialog().findChild<QPushButton*>(QStringLiteral("OK")));
+  ASSERT_TRUE(WaitActive(Main()));
+  auto* undo = Control<QToolButton>(QStringLiteral("UndoButton"));
+
+  PlayPersonsTurn();
+  ASSERT_TRUE(Main().Computer().ComputerUp());
+  EXPECT_FALSE(Main().Computer().TurnBegun());
+  ASSERT_TRUE(undo->isEnabled()) << "the person may still take the scoring back";
+  Click(undo);
+  EXPECT_EQ(Main().Table().Situation().PlayerUp, 1);
+  EXPECT_FALSE(Main().Computer().ComputerUp());
+  Click(CategoryButton("Chance"));
+
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Main().Computer().TurnBegun(); }, 20000));
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_FALSE(Control<QAction>(QStringLiteral("Undo"))->isEnabled());
+  EXPECT_FALSE(RollButton()->isEnabled());
+  EXPECT_FALSE(Control<ArtPicture>(QStringLiteral("Replay"))->isEnabled());
+
+  Control<QAction>(QStringLiteral("HighScores1"))->trigger();
+  QWidget* scores = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    scores = QApplication::activeWindow();
+    return scores != nullptr && scores != &Main();
+  }));
+  QTest::qWait(300);  // the dice that were tumbling come to rest
+  const TableSituation held = Main().Table().Situation();
+  QTest::qWait(1000);  // five of the computer's steps at its fast pace
+  const TableSituation still = Main().Table().Situation();
+  EXPECT_EQ(still.PlayerUp, 2);
+  EXPECT_EQ(still.RollsLeft, held.RollsLeft) << "no roll while another window is active";
+  EXPECT_EQ(still.Kept, held.Kept) << "no keep mark either";
+  scores->close();
+  Main().activateWindow();
+
+  ASSERT_TRUE(QTest::qWaitFor([this] { return PersonUp(); }, 30000)) << "the computer goes on and finishes its turn";
+  EXPECT_FALSE(Main().Table().View().UndoEnabled) << "the computer's scoring stands";
 }
 
 TEST_F(ComputerPlayersProgramTest, AGameOfPeopleSaysNothingOfTheComputer) {

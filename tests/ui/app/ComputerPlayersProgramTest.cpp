@@ -72,6 +72,8 @@ class ComputerPlayersProgramTest : public GameWindowTest {
 };
 
 TEST_F(ComputerPlayersProgramTest, APersonAgainstEachStrengthPlaysToTheEndAndOnlyThePersonEntersTheTopTen) {
+  WriteOptions({{"TriplePause", "1"}});
+  AnswerPauseMessages();
   for (const bool triple : {false, true}) {
     SCOPED_TRACE(triple ? "Triple" : "Regular");
     const GameMode mode = triple ? GameMode::Triple : GameMode::Regular;
@@ -90,6 +92,11 @@ TEST_F(ComputerPlayersProgramTest, APersonAgainstEachStrengthPlaysToTheEndAndOnl
     EXPECT_EQ(table[0].Name, "Ann");
     EXPECT_EQ(table[0].Score, end.Players[0].Total);
     EXPECT_EQ(table[1].Name, "") << "no computer entered";
+    if (triple) {
+      EXPECT_GT(pauseTexts.size(), std::size_t{CategoryCount * TripleColumns}) << "the computers' turns pause too";
+    } else {
+      EXPECT_TRUE(pauseTexts.empty()) << "a Regular game never pauses";
+    }
     gameOver->close();
     program.reset();
   }

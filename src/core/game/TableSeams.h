@@ -48,6 +48,9 @@ struct PlayerResult {
   std::int16_t Score = 0;
   PlayerKind Kind = PlayerKind::Person;  // the top-ten tables hold people only
   PlayerSheet Sheet{};
+  // What the review of the game found, where it weighed the player's whole game.
+  std::optional<double> PointsLost;
+  std::optional<double> Luck;
   bool operator==(const PlayerResult&) const = default;
 };
 

@@ -296,13 +296,23 @@ std::string EntryInsert() {
   return "INSERT INTO game_entries (game, seat, sheet_column" + CategoryColumns("") + ") VALUES (" + values + ")";
 }
 
+// The shortest text that reads back as the same double, whatever the program's locale.
+std::string Figure(double value) {
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  return std::string(text.data(), end);
+}
+
 void KeepPlayer(sqlite3* db, std::int64_t game, int seat, const PlayerResult& player, GameMode mode) {
   SqliteStatement put(db,
-                      "INSERT INTO game_players (game, seat, name, kind, strength, total) "
-                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+                      "INSERT INTO game_players (game, seat, name, kind, strength, total, points_lost, luck) "
+                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
   put.Bind(1, Number(game)).Bind(2, Number(seat)).Bind(3, player.Name).Bind(4, KindWord(player.Kind));
   if (IsComputer(player.Kind)) put.Bind(5, NameOf(player.Kind));
-  put.Bind(6, Number(player.Score)).Run();
+  put.Bind(6, Number(player.Score));
+  if (player.PointsLost) put.Bind(7, Figure(*player.PointsLost));
+  if (player.Luck) put.Bind(8, Figure(*player.Luck));
+  put.Run();
   SqliteStatement entry(db, EntryInsert());
   for (int column = 1; column <= ColumnsOf(mode); ++column) {
     entry.Bind(1, Number(game)).Bind(2, Number(seat)).Bind(3, Number(column));

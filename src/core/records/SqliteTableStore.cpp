@@ -53,7 +53,9 @@ std::optional<OptionValues> SqliteTableStore::ReadOptions() { return options_.Re
 // A store that cannot take the game is reported, not thrown: the game is over either way, and its
 // last steps still run. A stored score that cannot be read throws, as TableStore says.
 void SqliteTableStore::RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) {
-  if (const auto failure = kubaro::RecordHighScores(storeFile_, mode, players, busyTimeout_, clock_())) {
+  std::vector<PlayerResult> noted = players;
+  if (notes_) notes_(noted);
+  if (const auto failure = kubaro::RecordHighScores(storeFile_, mode, noted, busyTimeout_, clock_())) {
     showError_(std::string(ScoresNotSaved) + *failure);
   }
 }

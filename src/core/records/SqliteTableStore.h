@@ -44,6 +44,9 @@ class SqliteTableStore : public TableStore {
   std::optional<OptionValues> ReadOptions() override;
   // A game that cannot be kept is reported with the store's reason.
   void RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) override;
+  // Adds what others know of the finished game's players (the review's figures) before it is kept.
+  using ResultNotes = std::function<void(std::vector<PlayerResult>&)>;
+  void SetResultNotes(ResultNotes notes) { notes_ = std::move(notes); }
 
  private:
   void TellOfNewerStore();
@@ -55,6 +58,7 @@ class SqliteTableStore : public TableStore {
   std::chrono::milliseconds busyTimeout_;
   Clock clock_;
   bool toldNewerStore_ = false;
+  ResultNotes notes_;
   OptionsService options_;
 };
 

@@ -105,6 +105,7 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
   form_->AddTableListener(*keeper_);
   review_ = std::make_unique<kubaro::GameReview>(form_->Table(), [this] { return RegularTableIfThere(); });
   form_->AddTableListener(*review_);
+  tableStore_.SetResultNotes([this](std::vector<kubaro::PlayerResult>& players) { NoteReview(players); });
   // The review weighs every Regular decision against the table of best play: it is worked out
   // once the window is up, before the first game can start.
   if (seams_.PrepareBestPlay) {
@@ -220,6 +221,19 @@ void KubaroProgram::ShowReview() {
   }
   reviewWindow_->Refresh();
   ShowWindow(*reviewWindow_);
+}
+
+// The review's points lost and luck go with a finished game into the store, for the players it
+// weighed from their first turn (it hears the game's end before the store is asked to keep it).
+void KubaroProgram::NoteReview(std::vector<kubaro::PlayerResult>& players) const {
+  if (!review_->Weighed()) return;
+  const std::vector<kubaro::PlayerReview>& reviewed = review_->Players();
+  for (std::size_t seat = 0; seat < players.size() && seat < reviewed.size(); ++seat) {
+    const kubaro::PlayerReview& player = reviewed[seat];
+    if (player.FromTurn != 1 || !player.Final || player.Decisions.empty()) continue;
+    players[seat].PointsLost = player.TotalLost();
+    players[seat].Luck = player.TotalLuck();
+  }
 }
 
 // Off unless the player set it; a store that cannot be read shows none.

@@ -86,6 +86,7 @@ class KubaroProgram {
   void ShowAbout();
   void ShowReview();
   bool AdviceAfterEveryRoll() const;
+  void NoteReview(std::vector<kubaro::PlayerResult>& players) const;
   void OfferSavedGame();
   bool MayEndGame(GameEnding ending);
   // Keeps a window made on request until the program ends, registered with the tracker, and

@@ -23,8 +23,10 @@
 
 #include "core/game/Scoring.h"
 #include "core/records/GameHistory.h"
+#include "core/records/PlayerStatistics.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
+#include "core/records/TopTenTable.h"
 #include "ui/controls/LineChart.h"
 #include "ui/records/TStatistics.h"
 
@@ -88,6 +90,15 @@ struct Run {
   double AllChartsWall = 0;
 };
 
+// What the window reads and works out before it draws anything: every kept game, Ann's figures.
+double ReadAndComputeCpu(const GameHistory& history, GameMode mode) {
+  const double cpuStart = ThreadCpuMilliseconds();
+  const HistoryRead read = history.ReadAll();
+  const PlayerStatistics figures = ComputeStatistics(read.Games, {"Ann", PlayerKind::Person}, mode);
+  if (figures.GamesPlayed != KeptGames) std::fprintf(stderr, "read %d games of Ann\n", figures.GamesPlayed);
+  return ThreadCpuMilliseconds() - cpuStart;
+}
+
 Run Open(const GameHistory& history, GameMode mode) {
   Run run;
   const Clock::time_point wallStart = Clock::now();
@@ -122,7 +133,9 @@ int main(int argc, char** argv) {
   std::vector<double> wall;
   std::vector<double> cpu;
   std::vector<double> allCharts;
+  std::vector<double> reading;
   for (long run = 0; run < runs; ++run) {
+    reading.push_back(ReadAndComputeCpu(history, mode));
     const Run timed = Open(history, mode);
     wall.push_back(timed.Wall);
     cpu.push_back(timed.Cpu);
@@ -132,6 +145,7 @@ int main(int argc, char** argv) {
               mode == GameMode::Triple ? "Triple" : "Regular", runs);
   std::printf("opening to the first paint: median %.1f ms wall, %.1f ms thread CPU; slowest %.1f ms wall (budget 150 ms)\n",
               Median(wall), Median(cpu), *std::max_element(wall.begin(), wall.end()));
+  std::printf("of which reading every game and working out the figures: median %.1f ms thread CPU\n", Median(reading));
   std::printf("with the hidden tabs' charts drawn too: median %.1f ms wall\n", Median(allCharts));
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

@@ -51,6 +51,9 @@ constexpr std::array<const char*, 4> StrengthNames = {"", QT_TRANSLATE_NOOP("TSt
                                                       QT_TRANSLATE_NOOP("TStatistics", "Good"),
                                                       QT_TRANSLATE_NOOP("TStatistics", "Expert")};
 
+// The most points a line over the games is drawn with.
+constexpr std::size_t ChartPoints = 250;
+
 QString Decimal(double value) { return QString::number(value, 'f', 1); }
 
 QString Share(double share) { return QString::number(share * 100, 'f', 0) + QLatin1Char('%'); }
@@ -81,6 +84,24 @@ bool PlayedMode(const std::vector<kubaro::KeptGame>& games, const PlayerId& play
              return kubaro::IsPlayer(player, seat.Name, seat.Kind);
            });
   });
+}
+
+// How many neighbouring games make one point of a chart over `count` games: a line of thousands
+// of jagged points is a smear that takes a second to draw, one of a few hundred means reads well.
+std::size_t RunOf(std::size_t count) { return std::max<std::size_t>(1, (count + ChartPoints - 1) / ChartPoints); }
+
+// The mean of each run of `run` neighbouring points, at their mean place.
+std::vector<QPointF> Thinned(std::vector<QPointF> points, std::size_t run) {
+  if (run <= 1) return points;
+  std::vector<QPointF> means;
+  means.reserve(points.size() / run + 1);
+  for (std::size_t start = 0; start < points.size(); start += run) {
+    const std::size_t end = std::min(points.size(), start + run);
+    QPointF sum;
+    for (std::size_t i = start; i < end; ++i) sum += points[i];
+    means.push_back(sum / static_cast<double>(end - start));
+  }
+  return means;
 }
 
 QTableWidgetItem* Cell(const QString& text) {
@@ -157,11 +178,16 @@ void TStatistics::BuildFigures(QVBoxLayout& column) {
   categories_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   categories_->setSelectionMode(QAbstractItemView::NoSelection);
   categories_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Rows of one line each, all thirteen in view without scrolling.
+  const int rowHeight = categories_->fontMetrics().height() + 4;
+  categories_->verticalHeader()->setMinimumSectionSize(rowHeight);
+  categories_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  categories_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QStringList rows;
   for (const char* name : CategoryNames) rows << tr(name);
   categories_->setVerticalHeaderLabels(rows);
   row->addWidget(categories_, 1);
-  column.addLayout(row, 1);
+  column.addLayout(row);
 }
 
 void TStatistics::BuildCharts(QVBoxLayout& column) {
@@ -211,7 +237,6 @@ void TStatistics::Reload() {
   read_ = history_.ReadAll();
   players_ = PlayersOf(read_.Games);
   FillPlayers(keep ? &*keep : nullptr);
-  ShowNotice();
   PlayerChosen();
 }
 
@@ -259,6 +284,7 @@ void TStatistics::ShowChosen() {
   ShowFigures();
   ShowCategories();
   ShowCharts();
+  ShowNotice();
   forget_->setEnabled(player != nullptr);
   export_->setEnabled(!read_.Games.empty());
 }
@@ -300,6 +326,8 @@ void TStatistics::ShowCategories() {
     headers << tr("Mean") + suffix << tr("Zeros") + suffix;
   }
   categories_->setHorizontalHeaderLabels(headers);
+  categories_->setFixedHeight(categories_->verticalHeader()->length() + categories_->horizontalHeader()->sizeHint().height() +
+                              2 * categories_->frameWidth());
   categories_->clearContents();
   if (shown_.GamesPlayed == 0) return;
   for (const kubaro::CategoryFigures& cell : shown_.Categories) {
@@ -320,12 +348,16 @@ void TStatistics::ShowCharts() {
     totals.emplace_back(double(game + 1), shown_.Totals[game].Total);
     means.emplace_back(double(game + 1), shown_.Totals[game].MovingMean);
   }
-  totals_->SetSeries({{tr("Total"), std::move(totals)}, {tr("Moving mean"), std::move(means)}});
+  const std::size_t run = RunOf(totals.size());
+  const QString name = run > 1 ? tr("Total (mean of every %1 games)").arg(run) : tr("Total");
+  totals_->SetSeries({{name, Thinned(std::move(totals), run)}, {tr("Moving mean"), Thinned(std::move(means), run)}});
   std::vector<QPointF> lost;
   for (std::size_t game = 0; game < shown_.PointsLost.size(); ++game) {
     lost.emplace_back(double(game + 1), shown_.PointsLost[game].PointsLost);
   }
-  lost_->SetSeries({{tr("Points lost"), std::move(lost)}});
+  const std::size_t lostRun = RunOf(lost.size());
+  const QString lostName = lostRun > 1 ? tr("Points lost (mean of every %1 games)").arg(lostRun) : tr("Points lost");
+  lost_->SetSeries({{lostName, Thinned(std::move(lost), lostRun)}});
   charts_->setTabEnabled(charts_->indexOf(lost_), !shown_.PointsLost.empty());
 }
 
@@ -335,6 +367,11 @@ void TStatistics::ShowNotice() {
   if (read_.Unreadable == 1) lines << tr("1 game could not be read");
   if (read_.Unreadable > 1) lines << tr("%1 games could not be read").arg(read_.Unreadable);
   if (players_.empty() && !read_.Failure) lines << tr("No games kept yet. Finish one and come back!");
+  const PlayerId* player = ChosenPlayer();
+  if (player != nullptr && shown_.GamesPlayed == 0) {
+    const QString mode = ChosenMode() == kubaro::GameMode::Triple ? tr("Triple") : tr("Regular");
+    lines << tr("%1 has no %2 games yet.").arg(QString::fromStdString(player->Name), mode);
+  }
   notice_->setText(lines.join(QLatin1Char('\n')));
   notice_->setVisible(!lines.isEmpty());
 }

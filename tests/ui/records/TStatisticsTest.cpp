@@ -202,6 +202,29 @@ TEST_F(AnnsGamesTest, ChartsThePointsLostOfTheReviewedGames) {
   EXPECT_TRUE(charts->isTabEnabled(charts->indexOf(window->findChild<LineChart*>(QStringLiteral("PointsLost")))));
 }
 
+// Hundreds of games are charted as the means of runs of neighbouring games, and say so.
+TEST_F(StatisticsWindowTest, ChartsALongHistoryByTheMeansOfRunsOfGames) {
+  constexpr int Games = 600;
+  {
+    SettingsStore settings(file);
+    ASSERT_TRUE(settings.Open(TableKey(GameMode::Regular)));
+    settings.BeginUpdate();
+    for (int game = 0; game < Games; ++game) {
+      KeepGame(settings.Connection(), GameMode::Regular, {Regular("Ann", 100 + game % 7, Plain)}, Noon + game * 1h);
+    }
+    settings.Commit();
+  }
+  auto window = Open();
+  EXPECT_EQ(Figure(*window, "GamesPlayed"), QString::number(Games));
+  const auto& series = window->findChild<LineChart*>(QStringLiteral("Totals"))->SeriesShown();
+  ASSERT_EQ(series.size(), 2u);
+  EXPECT_EQ(series[0].Name, QStringLiteral("Total (mean of every 3 games)"));
+  ASSERT_EQ(series[0].Points.size(), std::size_t{Games / 3});
+  EXPECT_EQ(series[0].Points.front(), QPointF(2, 101)) << "games 1-3: 100, 101 and 102";
+  EXPECT_EQ(series[0].Points.back(), QPointF(599, (100 + 597 % 7 + 100 + 598 % 7 + 100 + 599 % 7) / 3.0));
+  EXPECT_EQ(series[1].Points.size(), std::size_t{Games / 3});
+}
+
 TEST_F(StatisticsWindowTest, ListsPeopleFirstAndMarksComputers) {
   Keep(GameMode::Regular, {Regular("zed", 100, Plain), Regular("Xena", 200, Plain, PlayerKind::Expert)}, Noon);
   Keep(GameMode::Regular, {Regular("Ann", 100, Plain), Regular("Ann", 150, Plain, PlayerKind::Easy)}, Noon + 1h);

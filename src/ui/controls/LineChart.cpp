@@ -81,6 +81,11 @@ void LineChart::SetSeries(std::vector<Series> series) {
   update();
 }
 
+void LineChart::SetBars(double width) {
+  barWidth_ = std::max(0.0, width);
+  update();
+}
+
 QSize LineChart::sizeHint() const { return {480, 260}; }
 
 QSize LineChart::minimumSizeHint() const { return {200, 120}; }
@@ -90,7 +95,7 @@ LineChart::Range LineChart::XRange() const {
   for (const Series& series : series_) {
     for (const QPointF& point : series.Points) {
       range.Low = std::min(range.Low, point.x());
-      range.High = std::max(range.High, point.x());
+      range.High = std::max(range.High, point.x() + barWidth_);
     }
   }
   if (range.Low > range.High) return {0, 1};
@@ -108,8 +113,9 @@ LineChart::Range LineChart::YRange() const {
     }
   }
   if (range.Low > range.High) return {0, 1};
+  if (barWidth_ > 0) range.Low = std::min(range.Low, 0.0);
   const double pad = std::max(0.5, (range.High - range.Low) * 0.05);
-  range.Low -= pad;
+  if (barWidth_ <= 0 || range.Low < 0) range.Low -= pad;  // bars stand on the frame
   range.High += pad;
   const double step = NiceStep(range.High - range.Low, TargetTicks);
   return {std::floor(range.Low / step) * step, std::ceil(range.High / step) * step};
@@ -189,6 +195,10 @@ void LineChart::PaintAxes(QPainter& painter, const Scale& scale) const {
 }
 
 void LineChart::PaintSeries(QPainter& painter, const Scale& scale) const {
+  if (barWidth_ > 0) {
+    PaintBars(painter, scale);
+    return;
+  }
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.save();
   painter.setClipRect(scale.Area.adjusted(0, 0, 1, 1));
@@ -205,6 +215,32 @@ void LineChart::PaintSeries(QPainter& painter, const Scale& scale) const {
   painter.restore();
 }
 
+// Filled with the series' colour and edged in the text's, on whole pixels so that they stay
+// crisp at any device pixel ratio.
+void LineChart::PaintBars(QPainter& painter, const Scale& scale) const {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.save();
+  painter.setClipRect(scale.Area.adjusted(0, 0, 1, 1));
+  painter.setPen(palette().color(QPalette::Text));
+  for (std::size_t index = 0; index < series_.size(); ++index) {
+    painter.setBrush(SeriesColor(index + 1));
+    for (const QPointF& point : series_[index].Points) {
+      const QPoint low = scale.Map({point.x(), 0}).toPoint();
+      const QPoint high = scale.Map({point.x() + barWidth_, point.y()}).toPoint();
+      if (point.y() != 0) painter.drawRect(QRect(QPoint(low.x(), high.y()), QPoint(high.x(), low.y() - 1)));
+    }
+  }
+  painter.restore();
+}
+
+void LineChart::PaintBarSample(QPainter& painter, const QRect& box, std::size_t index) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(SeriesColor(index + 1));
+  painter.drawRect(box);
+  painter.restore();
+}
+
 // Along the top, right-aligned: a sample of each series' line, then its name.
 void LineChart::PaintLegend(QPainter& painter) const {
   const QFontMetrics metrics(font());
@@ -217,8 +253,12 @@ void LineChart::PaintLegend(QPainter& painter) const {
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRect(x, Margin, textWidth, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
     x -= LegendSample + 4;
-    painter.setPen(QPen(SeriesColor(index), 2, Dashes[index % Dashes.size()], Qt::FlatCap));
-    painter.drawLine(QPointF(x, y), QPointF(x + LegendSample, y));
+    if (barWidth_ > 0) {
+      PaintBarSample(painter, QRect(x, y - metrics.height() / 4, LegendSample, metrics.height() / 2), index);
+    } else {
+      painter.setPen(QPen(SeriesColor(index), 2, Dashes[index % Dashes.size()], Qt::FlatCap));
+      painter.drawLine(QPointF(x, y), QPointF(x + LegendSample, y));
+    }
     x -= 2 * Margin;
   }
 }

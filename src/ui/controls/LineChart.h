@@ -31,6 +31,10 @@ class LineChart : public QWidget {
 
   void SetAxisTitles(const QString& x, const QString& y);
   void SetSeries(std::vector<Series> series);
+  // With a width above zero each point is drawn as a bar from zero up to its y, from its x to
+  // x + width, as a histogram's bins are; zero (the default) joins the points by lines.
+  void SetBars(double width);
+  double BarWidth() const { return barWidth_; }
   const std::vector<Series>& SeriesShown() const { return series_; }
   QString XTitle() const { return xTitle_; }
   QString YTitle() const { return yTitle_; }
@@ -55,9 +59,12 @@ class LineChart : public QWidget {
   QColor SeriesColor(std::size_t index) const;
   void PaintAxes(QPainter& painter, const Scale& scale) const;
   void PaintSeries(QPainter& painter, const Scale& scale) const;
+  void PaintBars(QPainter& painter, const Scale& scale) const;
   void PaintLegend(QPainter& painter) const;
+  void PaintBarSample(QPainter& painter, const QRect& box, std::size_t index) const;
 
   QString xTitle_;
   QString yTitle_;
   std::vector<Series> series_;
+  double barWidth_ = 0;
 };

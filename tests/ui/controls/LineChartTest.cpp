@@ -102,4 +102,37 @@ TEST(LineChartTest, EverySeriesFitsInsideTheAxes) {
   EXPECT_EQ(chart.SeriesShown()[1].Name, QStringLiteral("high"));
 }
 
+// Bars stand on the x axis from zero, as tall as their values, filled solid (no blended edges at
+// ratio 2) under both palettes; an empty bin leaves the plot bare.
+TEST(LineChartTest, BarsStandOnTheAxisAsTallAsTheirValues) {
+  const Colours palettes[] = {
+      {"light", QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 90, 200)},
+      {"dark", QColor(30, 30, 30), QColor(235, 235, 235), QColor(255, 170, 0)},
+  };
+  for (const Colours& colours : palettes) {
+    LineChart chart;
+    chart.setPalette(PaletteOf(colours));
+    chart.resize(400, 240);
+    chart.SetBars(10);
+    chart.SetSeries({{QStringLiteral("Games"), {{0, 2}, {10, 0}, {20, 4}}}});
+    const QImage image = PaintAtRatio2(chart);
+    const QRect area = chart.PlotArea();
+    // Device rows of the fill in the middle column of each bin, from the axis up.
+    const auto fillRows = [&](double middle) {
+      const int x = 2 * (area.left() + static_cast<int>(area.width() * middle / 30));
+      int rows = 0;
+      for (int y = 2 * area.bottom(); y > 2 * area.top(); --y) rows += image.pixelColor(x, y) == colours.highlight ? 1 : 0;
+      return std::pair(rows, image.pixelColor(x, 2 * area.bottom()));
+    };
+    const auto [first, firstFoot] = fillRows(5);
+    const auto [empty, emptyFoot] = fillRows(15);
+    const auto [third, thirdFoot] = fillRows(25);
+    EXPECT_EQ(firstFoot, colours.highlight) << colours.name << ": the bar reaches the axis";
+    EXPECT_EQ(emptyFoot, colours.base) << colours.name;
+    EXPECT_EQ(empty, 0) << colours.name;
+    EXPECT_GT(first, 40) << colours.name;
+    EXPECT_NEAR(third, 2 * first, 6) << colours.name << ": twice the value, twice the height";
+  }
+}
+
 }  // namespace

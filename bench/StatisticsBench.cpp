@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Statistics window on a store of 10,000 kept games of Ann against the Expert computer (every
+// game reviewed, so all three charts have lines): from making TStatistics to the end of its first
+// full paint, and that plus drawing the two charts on the hidden tabs.
+//
+//   build/bench/kubaro_statistics_bench    # [RUNS=21] [MODE=regular|triple]; offscreen unless DISPLAY is set
+//
+// The store goes to $TMPDIR, filled once at start and removed at the end.
+#include <QApplication>
+#include <QRadioButton>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/game/Scoring.h"
+#include "core/records/GameHistory.h"
+#include "core/records/PlayerStatistics.h"
+#include "core/records/SettingsStore.h"
+#include "core/records/StoreNames.h"
+#include "core/records/TopTenTable.h"
+#include "ui/controls/LineChart.h"
+#include "ui/records/TStatistics.h"
+
+namespace {
+
+using namespace kubaro;
+using Clock = std::chrono::steady_clock;
+
+constexpr int KeptGames = 10'000;
+
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+long EnvironmentNumber(const char* name, long fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+// A sheet of plausible entries in the mode's columns, and its total.
+PlayerResult Played(std::string name, PlayerKind kind, GameMode mode, std::mt19937& random) {
+  PlayerResult player{std::move(name), 0, kind, {}};
+  int total = 0;
+  for (int column = 1; column <= ColumnsOf(mode); ++column) {
+    for (int category = Ones; category <= FiveOfAKind; ++category) {
+      const int high = category <= Sixes ? 5 * (category + 1) : 40;
+      const int points = std::uniform_int_distribution<int>(0, high)(random) * ColumnMultiplier(mode, column);
+      player.Sheet[column][SheetRowOf(category)] = static_cast<std::int16_t>(points);
+      total += points;
+    }
+  }
+  player.Score = static_cast<std::int16_t>(total);
+  return player;
+}
+
+void Fill(const std::filesystem::path& file, GameMode mode) {
+  std::mt19937 random(7);
+  SettingsStore settings(file);
+  if (!settings.Open(TableKey(mode))) throw StoreError(settings.LastError());
+  settings.BeginUpdate();
+  const auto first = NowUtc() - std::chrono::hours(KeptGames);
+  for (int game = 0; game < KeptGames; ++game) {
+    KeepGame(settings.Connection(), mode,
+             {Played("Ann", PlayerKind::Person, mode, random), Played("Ann", PlayerKind::Expert, mode, random)},
+             first + std::chrono::hours(game));
+  }
+  sqlite3_exec(settings.Connection(), "UPDATE game_players SET points_lost = (game % 37) / 2.0", nullptr, nullptr, nullptr);
+  settings.Commit();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+struct Run {
+  double Wall = 0;
+  double Cpu = 0;
+  double AllChartsWall = 0;
+};
+
+// What the window reads and works out before it draws anything: every kept game, Ann's figures.
+double ReadAndComputeCpu(const GameHistory& history, GameMode mode) {
+  const double cpuStart = ThreadCpuMilliseconds();
+  const HistoryRead read = history.ReadAll();
+  const PlayerStatistics figures = ComputeStatistics(read.Games, {"Ann", PlayerKind::Person}, mode);
+  if (figures.GamesPlayed != KeptGames) std::fprintf(stderr, "read %d games of Ann\n", figures.GamesPlayed);
+  return ThreadCpuMilliseconds() - cpuStart;
+}
+
+Run Open(const GameHistory& history, GameMode mode) {
+  Run run;
+  const Clock::time_point wallStart = Clock::now();
+  const double cpuStart = ThreadCpuMilliseconds();
+  TStatistics window(history, {[] { return true; }, [] { return QString(); }});
+  if (mode == GameMode::Triple) window.findChild<QRadioButton*>(QStringLiteral("Triple"))->setChecked(true);
+  window.show();
+  window.repaint();
+  QApplication::processEvents();
+  run.Cpu = ThreadCpuMilliseconds() - cpuStart;
+  run.Wall = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
+  for (const char* hidden : {"Totals", "PointsLost"}) window.findChild<LineChart*>(QLatin1String(hidden))->grab();
+  run.AllChartsWall = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
+  return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  const long runs = std::max(1L, EnvironmentNumber("RUNS", 21));
+  const char* modeName = std::getenv("MODE");
+  const GameMode mode = modeName != nullptr && std::string(modeName) == "triple" ? GameMode::Triple : GameMode::Regular;
+  const auto folder = std::filesystem::temp_directory_path() / ("kubaro-statistics-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "settings.sqlite";
+  Fill(file, mode);
+  const GameHistory history(file);
+
+  Open(history, mode);  // uncounted: fonts, styles and the file's pages met once
+  std::vector<double> wall;
+  std::vector<double> cpu;
+  std::vector<double> allCharts;
+  std::vector<double> reading;
+  for (long run = 0; run < runs; ++run) {
+    reading.push_back(ReadAndComputeCpu(history, mode));
+    const Run timed = Open(history, mode);
+    wall.push_back(timed.Wall);
+    cpu.push_back(timed.Cpu);
+    allCharts.push_back(timed.AllChartsWall);
+  }
+  std::printf("%d %s games of Ann against the Expert computer, %ld runs\n", KeptGames,
+              mode == GameMode::Triple ? "Triple" : "Regular", runs);
+  std::printf("opening to the first paint: median %.1f ms wall, %.1f ms thread CPU; slowest %.1f ms wall (budget 150 ms)\n",
+              Median(wall), Median(cpu), *std::max_element(wall.begin(), wall.end()));
+  std::printf("of which reading every game and working out the figures: median %.1f ms thread CPU\n", Median(reading));
+  std::printf("with the hidden tabs' charts drawn too: median %.1f ms wall\n", Median(allCharts));
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return 0;
+}

@@ -2,9 +2,14 @@
 #include "KubaroProgram.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <random>
 
 #include "ui/common/ErrorBox.h"
@@ -13,7 +18,10 @@
 #include "ui/dialogs/TOptForm.h"
 #include "ui/dialogs/TPlayerGet.h"
 #include "ui/game/TKubaroForm.h"
+#include "ui/records/TStatistics.h"
 #include "ui/review/TGameReview.h"
+#include "core/records/GameHistory.h"
+#include "core/records/HighScorePassword.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
 
@@ -181,6 +189,7 @@ KubaroFormHooks KubaroProgram::MainFormHooks() {
   hooks.Computer.Seed = seams_.ComputerSeed ? seams_.ComputerSeed : EntropySeed;
   hooks.AdviceAfterEveryRoll = [this] { return AdviceAfterEveryRoll(); };
   hooks.ShowReview = [this] { ShowReview(); };
+  hooks.ShowStatistics = [this] { ShowStatistics(); };
   return hooks;
 }
 
@@ -234,6 +243,57 @@ void KubaroProgram::NoteReview(std::vector<kubaro::PlayerResult>& players) const
     players[seat].PointsLost = player.TotalLost();
     players[seat].Luck = player.TotalLuck();
   }
+}
+
+void KubaroProgram::ShowStatistics() {
+  if (statisticsWindow_ != nullptr) {
+    ShowWindow(*statisticsWindow_);
+    return;
+  }
+  TStatistics::Seams statisticsSeams;
+  statisticsSeams.PasswordAccepted = [this] { return PasswordAccepted(statisticsWindow_); };
+  statisticsSeams.ChooseCsvFile = [this] {
+    return QFileDialog::getSaveFileName(statisticsWindow_, QObject::tr("Export games"), QStringLiteral("kubaro-games.csv"),
+                                        QObject::tr("CSV files (*.csv)"));
+  };
+  auto window = std::make_unique<TStatistics>(kubaro::GameHistory(seams_.StoreFile), std::move(statisticsSeams));
+  statisticsWindow_ = window.get();
+  Present(std::move(window), [this] { statisticsWindow_->Reload(); });
+}
+
+// Forgetting a player's games asks for the high-score password when one is set, as the Reset of
+// the top ten does. The check takes most of a second: it runs on a thread of its own while the
+// windows go on painting.
+bool KubaroProgram::PasswordAccepted(QWidget* over) {
+  kubaro::PasswordCopy stored;
+  kubaro::TopTenBook(seams_.StoreFile).ReadPassword(stored);
+  stored.ThrowIfUnreadable();
+  if (stored.Value.empty()) return true;
+  bool answered = false;
+  const QString typed = QInputDialog::getText(over, QObject::tr("Password"), QObject::tr("Enter the high-score password:"),
+                                              QLineEdit::Password, QString(), &answered);
+  if (!answered) return false;
+  auto check = std::async(std::launch::async, [typed = typed.toStdString(), value = stored.Value] {
+    return kubaro::CheckHighScorePassword(typed, value);
+  });
+  QEventLoop waiting;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
+    if (check.wait_for(std::chrono::seconds(0)) == std::future_status::ready) waiting.quit();
+  });
+  poll.start(20);
+  waiting.exec();
+  switch (check.get()) {
+    case kubaro::PasswordCheck::Match:
+      return true;
+    case kubaro::PasswordCheck::NoMatch:
+      kubaro::ui::ShowMessage(QStringLiteral("Password error."), over);
+      return false;
+    case kubaro::PasswordCheck::CannotCheck:
+      break;
+  }
+  kubaro::ui::ShowErrorBox(QString::fromUtf8(kubaro::PasswordCannotBeChecked.data()), over);
+  return false;
 }
 
 // Off unless the player set it; a store that cannot be read shows none.

@@ -28,6 +28,7 @@ class QWidget;
 class TKubaroForm;
 struct KubaroFormHooks;
 class TGameReview;
+class TStatistics;
 class TPlayerGet;
 enum class GameEnding;
 struct ComputerPace;
@@ -85,6 +86,8 @@ class KubaroProgram {
   void ShowOptions();
   void ShowAbout();
   void ShowReview();
+  void ShowStatistics();
+  bool PasswordAccepted(QWidget* over);
   bool AdviceAfterEveryRoll() const;
   void NoteReview(std::vector<kubaro::PlayerResult>& players) const;
   void OfferSavedGame();
@@ -114,4 +117,5 @@ class KubaroProgram {
   kubaro::strategy::RegularTableHolder regularTable_;  // worked out after the first frame, on its own thread
   std::unique_ptr<kubaro::GameReview> review_;          // every decision of the game, weighed
   TGameReview* reviewWindow_ = nullptr;                 // one, made at the first Review, kept in requested_
+  TStatistics* statisticsWindow_ = nullptr;             // the same for Statistics
 };

@@ -221,6 +221,12 @@ void TKubaroForm::BuildMenu() {
   options1_ = file->addAction(QStringLiteral("&Options"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                               WaitingForRest(&TKubaroForm::Options1Click));
   options1_->setObjectName(QStringLiteral("Options1"));
+  statistics_ = file->addAction(tr("&Statistics"), Qt::Key_F7, this, [this] {
+    WhenDiceRest([this] {
+      if (hooks_.ShowStatistics) hooks_.ShowStatistics();
+    });
+  });
+  statistics_->setObjectName(QStringLiteral("Statistics"));
   QAction* exit = file->addAction(QStringLiteral("E&xit"), this, WaitingForRest(&TKubaroForm::ExitGameClick));
   exit->setObjectName(QStringLiteral("Exit2"));
 
@@ -380,6 +386,7 @@ void TKubaroForm::UpdateHookedCommands() {
   highScores_->setEnabled(topTen);
   highScores1_->setEnabled(topTen);
   options1_->setEnabled(static_cast<bool>(hooks_.ShowOptions));
+  statistics_->setEnabled(static_cast<bool>(hooks_.ShowStatistics));
   about1_->setEnabled(static_cast<bool>(hooks_.ShowAbout));
   kubaroDocument1_->setEnabled(static_cast<bool>(hooks_.OpenReadMe));
 }

@@ -47,6 +47,7 @@ struct KubaroFormHooks {
   ComputerSeams Computer;
   std::function<bool()> AdviceAfterEveryRoll;  // the option, read after each roll
   std::function<void()> ShowReview;            // the review of the game
+  std::function<void()> ShowStatistics;        // the figures of every kept game
 };
 
 // The main window: forwards every event to the game table and then shows what the table's view
@@ -194,6 +195,7 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
   std::array<TRaiseLowerButton*, kubaro::CategoryCount> categories_{};
   QAction* highScores1_ = nullptr;
   QAction* options1_ = nullptr;
+  QAction* statistics_ = nullptr;
   QAction* undo_ = nullptr;
   QAction* advice_ = nullptr;
   QAction* review_ = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game/SavedGame.h"
+#include "core/records/GameHistory.h"
 #include "ui/controls/AdviceRing.h"
 #include "ui/game/GameWindowFixture.h"
 #include "ui/review/TGameReview.h"
@@ -98,6 +99,32 @@ TEST_F(AdviceProgramTest, WithTheOptionOnAdviceFollowsEveryRollAndTheReviewShows
   }();
   EXPECT_TRUE(row.contains(QStringLiteral("Chance"))) << row.toStdString();
   EXPECT_TRUE(row.contains(QStringLiteral("6 6 6 2 3"))) << row.toStdString();
+}
+
+// A whole game with the table of best play there from the first roll: the game kept in the store
+// carries the review's points lost and luck, and they add up to the total from the optimum.
+TEST_F(AdviceProgramTest, AFinishedGameKeepsTheReviewsFigures) {
+  static constexpr std::array<const char*, CategoryCount> Buttons = {
+      "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Triple", "Fourtlet", "Small", "Large", "FullHouse",
+      "Chance", "KubaroButton"};
+  StartProgram();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return program->BestPlayReady(); }, 120000));
+  StartGame({"Ann"}, false);
+  for (int turn = 0; turn < Chance + 1; ++turn) {
+    Roll({1 + turn % 6, 2, 3, 5, 6});
+    const TableSituation now = Main().Table().Situation();
+    ASSERT_FALSE(now.Scorings.empty());
+    Click(CategoryButton(Buttons[static_cast<std::size_t>(now.Scorings.front().Category)]));
+  }
+  ASSERT_TRUE(Main().Table().IsGameOver());
+  const HistoryRead kept = GameHistory(storeFile).ReadAll();
+  ASSERT_EQ(kept.Games.size(), 1U);
+  const KeptPlayer& ann = kept.Games.front().Players.front();
+  ASSERT_TRUE(ann.PointsLost.has_value());
+  ASSERT_TRUE(ann.Luck.has_value());
+  EXPECT_GT(*ann.PointsLost, 0.0) << "scoring the first open category is rarely best";
+  const double optimum = 247.3282;  // what the strategy program prints for a new game, to four places
+  EXPECT_NEAR(optimum - *ann.PointsLost + *ann.Luck, ann.Total, 1e-3);
 }
 
 }  // namespace

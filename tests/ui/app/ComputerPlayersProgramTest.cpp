@@ -9,6 +9,7 @@
 #include "core/game/TableFakes.h"
 #include "core/records/TopTenTable.h"
 #include "ui/game/GameWindowFixture.h"
+#include "ui/records/TStatistics.h"
 
 // The computer at the table through the program's windows: a person plays by clicks against the
 // three strengths, the computer's turns play themselves, and only the person reaches the Top Ten.
@@ -61,6 +62,25 @@ class ComputerPlayersProgramTest : public GameWindowTest {
     }
   }
 
+  // File, Statistics (F7): every player of the kept games, the person first, the computers marked.
+  void ExpectStatisticsOfEveryone() {
+    QTest::keyClick(&Main(), Qt::Key_F7);
+    TStatistics* statistics = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<TStatistics*>(window); found != nullptr && found->isVisible()) statistics = found;
+      }
+      return statistics != nullptr;
+    }));
+    const std::vector<PlayerId>& players = statistics->Players();
+    ASSERT_EQ(players.size(), 4U);
+    EXPECT_EQ(players[0].Name, "Ann");
+    EXPECT_EQ(players[0].Kind, PlayerKind::Person);
+    for (std::size_t seat = 1; seat < players.size(); ++seat) EXPECT_TRUE(IsComputer(players[seat].Kind)) << players[seat].Name;
+    EXPECT_EQ(statistics->Shown().GamesPlayed, 1) << "Ann's game of the mode shown";
+    statistics->close();
+  }
+
   TopTenTable Stored(GameMode mode) {
     SettingsStore settings(storeFile);
     EXPECT_TRUE(settings.Open(TableKey(mode)));
@@ -98,6 +118,7 @@ TEST_F(ComputerPlayersProgramTest, APersonAgainstEachStrengthPlaysToTheEndAndOnl
       EXPECT_TRUE(pauseTexts.empty()) << "a Regular game never pauses";
     }
     gameOver->close();
+    if (triple) ExpectStatisticsOfEveryone();
     program.reset();
   }
 }

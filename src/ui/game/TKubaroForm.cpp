@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TKubaroForm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,9 +12,14 @@
 #include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "ui/common/ErrorBox.h"
+#include "ui/common/KeyTable.h"
+#include "ui/common/KeysPage.h"
+#include "ui/controls/AccessibleControls.h"
 #include "ui/controls/TRaiseLowerButton.h"
 #include "ui/game/RollPlayback.h"
 #include "ui/game/TGameQuit.h"
@@ -74,18 +80,82 @@ QLabel* MakeLabel(const char* name, const QString& caption, const QFont& font, c
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
+using kubaro::ui::Command;
+using kubaro::ui::KeyOf;
+
+// The dice as a reader meets them: row by row from the top, each row from the left.
+std::array<int, kubaro::DiceTotal> DiceInReadingOrder(const std::array<ArtPicture*, 6>& dice) {
+  std::array<int, kubaro::DiceTotal> order = {1, 2, 3, 4, 5};
+  std::sort(order.begin(), order.end(), [&dice](int one, int other) {
+    const QPoint a = dice[one]->pos();
+    const QPoint b = dice[other]->pos();
+    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+  });
+  return order;
+}
+
+QString Translated(const char* text) { return QCoreApplication::translate("TKubaroForm", text); }
+
+// What a screen reader says of a die: its place in reading order, its face, whether it is kept.
+QString DieReading(int place, int face, bool kept) {
+  static const std::array<const char*, 7> faces = {
+      QT_TRANSLATE_NOOP("TKubaroForm", "not rolled"), QT_TRANSLATE_NOOP("TKubaroForm", "one"),
+      QT_TRANSLATE_NOOP("TKubaroForm", "two"),        QT_TRANSLATE_NOOP("TKubaroForm", "three"),
+      QT_TRANSLATE_NOOP("TKubaroForm", "four"),       QT_TRANSLATE_NOOP("TKubaroForm", "five"),
+      QT_TRANSLATE_NOOP("TKubaroForm", "six")};
+  const QString shown = Translated(faces[face >= 1 && face <= 6 ? face : 0]);
+  const QString reading = Translated("Die %1: %2").arg(place).arg(shown);
+  return kept ? Translated("%1, kept").arg(reading) : reading;
+}
+
+QString RollsLeftReading(int lamps) {
+  static const std::array<const char*, 4> counts = {
+      QT_TRANSLATE_NOOP("TKubaroForm", "No rolls left"), QT_TRANSLATE_NOOP("TKubaroForm", "One roll left"),
+      QT_TRANSLATE_NOOP("TKubaroForm", "Two rolls left"), QT_TRANSLATE_NOOP("TKubaroForm", "Three rolls left")};
+  return Translated(counts[std::clamp(lamps, 0, 3)]);
+}
+
+// A score cell read aloud: whose it is, which row, and the score ("X" is a zero scored).
+QString CellReading(const kubaro::GameState& state, int column, int row, const QString& text) {
+  if (text.isEmpty()) return {};
+  const bool triple = state.Mode == kubaro::GameMode::Triple;
+  const QString who = triple ? Translated("%1, column %2").arg(ToQt(state.PlayerNames[state.CurrentPlayer])).arg(column + 1)
+                             : ToQt(state.PlayerNames[column + 1]);
+  const int category = kubaro::CategoryOfGridRow(row);
+  QString what = row == kubaro::TotalGridRow ? Translated("Total") : Translated("Bonus");
+  if (category >= 0) what = QCoreApplication::translate("kubaro", std::string(kubaro::CategoryTitles[category]).c_str());
+  const QString score = text == QStringLiteral("X") ? Translated("scored zero") : text;
+  return Translated("%1, %2: %3").arg(who, what, score);
+}
+
+template <typename Widget>
+void SetReading(Widget* widget, const QString& reading) {
+  if (widget->accessibleName() != reading) widget->setAccessibleName(reading);
+}
+
+// Tab walks from Roll through the dice in reading order and down the categories.
+void ChainTabs(QWidget* roll, const std::array<ArtPicture*, 6>& dice,
+               const std::array<TRaiseLowerButton*, kubaro::CategoryCount>& categories) {
+  QWidget* last = roll;
+  for (int die : DiceInReadingOrder(dice)) QWidget::setTabOrder(std::exchange(last, dice[die]), dice[die]);
+  for (TRaiseLowerButton* category : categories) QWidget::setTabOrder(std::exchange(last, category), category);
+}
+
 }  // namespace
 
 // The score grid: a box of GridColumnCount x GridRowCount cells on the base colour, a vertical
 // line at each cell's right edge and each score centred in its cell as an item view draws it.
 // Empty cells are not handed to the style, so a window without scores never needs the grid's font.
-class ScoreGrid : public QFrame {
+class ScoreGrid : public QFrame, public kubaro::ui::GridReading {
   static constexpr int MinimumGridPixels = 8;
 
  public:
-  explicit ScoreGrid(QWidget* parent) : QFrame(parent) {
+  using Reader = std::function<QString(int column, int row, const QString& text)>;
+
+  ScoreGrid(QWidget* parent, Reader reader) : QFrame(parent), reader_(std::move(reader)) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    kubaro::ui::InstallAccessibleControls();
   }
 
   const QString& Text(int column, int row) const { return texts_[column][row]; }
@@ -94,7 +164,14 @@ class ScoreGrid : public QFrame {
     if (texts_[column][row] == text) return;
     texts_[column][row] = text;
     update(CellRect(column, row).translated(contentsRect().topLeft()));
+    kubaro::ui::AnnounceCellChange(this, column, row);
   }
+
+  // kubaro::ui::GridReading
+  int ReadingColumns() const override { return kubaro::GridColumnCount; }
+  int ReadingRows() const override { return kubaro::GridRowCount; }
+  QString CellReading(int column, int row) const override { return reader_(column, row, texts_[column][row]); }
+  QRect CellArea(int column, int row) const override { return CellRect(column, row).translated(contentsRect().topLeft()); }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -155,6 +232,7 @@ class ScoreGrid : public QFrame {
   }
 
   std::array<std::array<QString, kubaro::GridRowCount>, kubaro::GridColumnCount> texts_;
+  Reader reader_;
 };
 
 TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random,
@@ -179,6 +257,7 @@ TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random
   BuildLabels(client);
   BuildDicePanel(client);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  ChainTabs(roll_, dice_, categories_);
   roll_->setFocus();
   rollPlayback_ = new RollPlayback(
       pacingUnit, [this](int die, int face) { ShowTumblingFace(die, face); }, [this] { DiceRested(); }, this);
@@ -192,29 +271,33 @@ TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random
 TKubaroForm::~TKubaroForm() { table_.RemoveListener(*computer_); }
 
 void TKubaroForm::BuildMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-  QAction* newGame = file->addAction(QStringLiteral("&New Game"), Qt::Key_F2, this, WaitingForRest(&TKubaroForm::NewGameClick));
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QAction* newGame = file->addAction(QStringLiteral("&New Game"), KeyOf(Command::NewGame), this,
+                                     WaitingForRest(&TKubaroForm::NewGameClick));
   newGame->setObjectName(QStringLiteral("New1"));
-  highScores1_ = file->addAction(QStringLiteral("&High Score"), Qt::Key_F10, this,
+  highScores1_ = file->addAction(QStringLiteral("&High Score"), KeyOf(Command::HighScores), this,
                                  WaitingForRest(&TKubaroForm::HighScoresClick));
   highScores1_->setObjectName(QStringLiteral("HighScores1"));
-  options1_ = file->addAction(QStringLiteral("&Options"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+  options1_ = file->addAction(QStringLiteral("&Options"), KeyOf(Command::Options), this,
                               WaitingForRest(&TKubaroForm::Options1Click));
   options1_->setObjectName(QStringLiteral("Options1"));
-  QAction* exit = file->addAction(QStringLiteral("E&xit"), this, WaitingForRest(&TKubaroForm::ExitGameClick));
+  QAction* exit =
+      file->addAction(QStringLiteral("E&xit"), KeyOf(Command::Exit), this, WaitingForRest(&TKubaroForm::ExitGameClick));
   exit->setObjectName(QStringLiteral("Exit2"));
 
-  QMenu* moves = menuBar()->addMenu(QStringLiteral("Moves"));
-  undo_ = moves->addAction(QStringLiteral("Undo last move"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
+  QMenu* moves = menuBar()->addMenu(QStringLiteral("&Moves"));
+  undo_ = moves->addAction(QStringLiteral("Undo last move"), KeyOf(Command::Undo), this,
                            [this] { WhenDiceRest([this] { PlayUndo(); }); });
   undo_->setObjectName(QStringLiteral("Undo"));
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-  about1_ = help->addAction(QStringLiteral("About"), this, WaitingForRest(&TKubaroForm::About1Click));
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  about1_ = help->addAction(QStringLiteral("About"), KeyOf(Command::About), this, WaitingForRest(&TKubaroForm::About1Click));
   about1_->setObjectName(QStringLiteral("About1"));
-  kubaroDocument1_ = help->addAction(QStringLiteral("Read Me (Help)"), this,
+  kubaroDocument1_ = help->addAction(QStringLiteral("Read Me (Help)"), KeyOf(Command::ReadMe), this,
                                      WaitingForRest(&TKubaroForm::KubaroDocument1Click));
   kubaroDocument1_->setObjectName(QStringLiteral("KubaroDocument1"));
+  QAction* keys = help->addAction(QStringLiteral("Keys"), KeyOf(Command::Keys), this, [this] { (new KeysPage(this))->show(); });
+  keys->setObjectName(QStringLiteral("Keys1"));
 }
 
 void TKubaroForm::BuildTopBar(QWidget* client) {
@@ -238,7 +321,7 @@ void TKubaroForm::BuildTopBar(QWidget* client) {
 }
 
 void TKubaroForm::BuildLamps(QWidget* client) {
-  MakeLabel("Label1", QStringLiteral("Rows Left:"), kubaro::fonts::Plain(11), {24, 48, 80, 16}, client);
+  rollsLeft_ = MakeLabel("Label1", QStringLiteral("Rows Left:"), kubaro::fonts::Plain(11), {24, 48, 80, 16}, client);
   for (int lamp = 1; lamp <= kubaro::RollsPerTurn; ++lamp) {
     const QByteArray name = "Roll" + QByteArray::number(lamp);
     rollLamps_[lamp] = MakePicture(name.constData(), Picture::RollLamp, false, {24 + 40 * (lamp - 1), 72, 25, 25}, client);
@@ -265,6 +348,7 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
     dice_[die]->setObjectName(QStringLiteral("Dice%1").arg(die));
     dice_[die]->setGeometry(QRect(diePlace[die], QSize(34, 34)));
     dice_[die]->setToolTip(DiceHint);
+    dice_[die]->setFocusPolicy(Qt::TabFocus);
     connect(dice_[die], &ArtPicture::clicked, this, [this, die] { Play([this, die] { table_.DiceClick(die); }); });
   }
   for (int die = 1; die <= kubaro::DiceTotal; ++die) {
@@ -326,7 +410,10 @@ void TKubaroForm::BuildCategoryButtons(QWidget* client) {
 }
 
 void TKubaroForm::BuildScoreGrid(QWidget* client) {
-  scores_ = new ScoreGrid(client);
+  scores_ = new ScoreGrid(client, [this](int column, int row, const QString& text) {
+    return CellReading(table_.State(), column, row, text);
+  });
+  scores_->setAccessibleName(tr("Scores"));
   scores_->setObjectName(QStringLiteral("Scores"));
   scores_->setGeometry(264, 72, 113, 353);
   scores_->setFont(kubaro::fonts::Grid());
@@ -427,12 +514,16 @@ void TKubaroForm::ShowView() {
   ShowDice();
   ShowGrid();
   for (int lamp = 1; lamp <= kubaro::RollsPerTurn; ++lamp) rollLamps_[lamp]->setVisible(view.RollLamp[lamp]);
+  SetReading(rollsLeft_, RollsLeftReading(static_cast<int>(std::count(view.RollLamp.begin() + 1, view.RollLamp.end(), true))));
   for (int player = 1; player <= kubaro::MaxPlayers; ++player) {
     playerMarkers_[player]->setVisible(view.PlayerMarker[player]);
   }
   const bool personUp = !ComputerHoldsTheTable();
-  roll_->setEnabled(view.RollEnabled && personUp);
-  if (roll_->isEnabled() && focusWidget() == nullptr) roll_->setFocus();  // a disabled Roll lost the focus
+  const bool rollEnabled = view.RollEnabled && personUp;
+  const bool rollComesBack = rollEnabled && !roll_->isEnabled();
+  roll_->setEnabled(rollEnabled);
+  // A disabled Roll lost the focus (to a die, or to nothing): it takes it back once it may roll.
+  if (roll_->isEnabled() && (focusWidget() == nullptr || rollComesBack)) roll_->setFocus();
   roll_->setToolTip(ToQt(view.RollHint));
   replay_->setEnabled(view.ReplayEnabled && !ComputerOwnsTheTurn());
   undo_->setEnabled(view.UndoEnabled && !ComputerOwnsTheTurn());
@@ -443,6 +534,8 @@ void TKubaroForm::ShowView() {
   kubrTotal_->setVisible(view.KubrTotalVisible);
   kubrTotal_->setText(ToQt(view.KubrTotalCaption));
   playerUp_->setText(ToQt(view.PlayerUpCaption));
+  SetReading(playerUp_, tr("Player up: %1").arg(playerUp_->text()));
+  SetReading(kubrTotal_, tr("Triple total: %1").arg(kubrTotal_->text()));
   bonus_->setToolTip(ToQt(view.BonusHint));
 }
 
@@ -464,6 +557,11 @@ void TKubaroForm::ShowDice() {
     dice_[die]->SetPainter(DieOf(view.DieFace[die]));
     keepMarks_[die]->setVisible(view.KeepMark[die]);
   }
+  const std::array<int, kubaro::DiceTotal> order = DiceInReadingOrder(dice_);
+  for (int place = 0; place < kubaro::DiceTotal; ++place) {
+    const int die = order[place];
+    SetReading(dice_[die], DieReading(place + 1, view.DieFace[die], view.KeepMark[die]));
+  }
 }
 
 void TKubaroForm::ShowGrid() {
@@ -484,6 +582,7 @@ void TKubaroForm::ShowGameOver() {
   const bool computerPlayed = std::any_of(state.PlayerKinds.begin() + 1, state.PlayerKinds.begin() + 1 + state.PlayerCount,
                                           [](kubaro::PlayerKind kind) { return kubaro::IsComputer(kind); });
   auto* gameOver = new TGameQuit(this, computerPlayed);
+  gameOver->setAccessibleDescription(tr("Game over"));
   registerForm_(gameOver, {});
   gameOver->show();
   gameOver->raise();
@@ -587,6 +686,16 @@ bool TKubaroForm::event(QEvent* event) {
 }
 
 void TKubaroForm::keyPressEvent(QKeyEvent* event) {
+  const std::optional<Command> command = kubaro::ui::CommandOf(*event);
+  if (const std::optional<int> place = command ? kubaro::ui::KeepPlace(*command) : std::nullopt) {
+    const int die = DiceInReadingOrder(dice_)[*place];
+    Play([this, die] { table_.DiceClick(die); });
+    return;
+  }
+  if (command == Command::Roll) {
+    Play([this] { table_.RollKeyPress(' '); });
+    return;
+  }
   const QString text = event->text();
   if (text.size() != 1 || text[0].unicode() > 0x7F) {
     QMainWindow::keyPressEvent(event);

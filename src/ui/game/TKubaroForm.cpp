@@ -16,6 +16,7 @@
 #include <optional>
 #include <utility>
 
+#include "ui/common/CoreTexts.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/KeyTable.h"
 #include "ui/common/KeysPage.h"
@@ -35,7 +36,7 @@ constexpr int ClientWidth = 385;
 constexpr int ClientHeight = 433;
 constexpr int GridColumnWidth = 27;
 constexpr int GridRowHeight = 23;
-const QString DiceHint = QStringLiteral("Check dice to keep");
+const char* const DiceHint = QT_TRANSLATE_NOOP("TKubaroForm", "Check dice to keep");
 
 struct CategoryPlace {
   const char* Name;
@@ -104,8 +105,8 @@ QString DieReading(int place, int face, bool kept) {
       QT_TRANSLATE_NOOP("TKubaroForm", "four"),       QT_TRANSLATE_NOOP("TKubaroForm", "five"),
       QT_TRANSLATE_NOOP("TKubaroForm", "six")};
   const QString shown = Translated(faces[face >= 1 && face <= 6 ? face : 0]);
-  const QString reading = Translated("Die %1: %2").arg(place).arg(shown);
-  return kept ? Translated("%1, kept").arg(reading) : reading;
+  const QString reading = QCoreApplication::translate("TKubaroForm", "Die %1: %2").arg(place).arg(shown);
+  return kept ? QCoreApplication::translate("TKubaroForm", "%1, kept").arg(reading) : reading;
 }
 
 QString RollsLeftReading(int lamps) {
@@ -119,13 +120,13 @@ QString RollsLeftReading(int lamps) {
 QString CellReading(const kubaro::GameState& state, int column, int row, const QString& text) {
   if (text.isEmpty()) return {};
   const bool triple = state.Mode == kubaro::GameMode::Triple;
-  const QString who = triple ? Translated("%1, column %2").arg(ToQt(state.PlayerNames[state.CurrentPlayer])).arg(column + 1)
+  const QString who = triple ? QCoreApplication::translate("TKubaroForm", "%1, column %2").arg(ToQt(state.PlayerNames[state.CurrentPlayer])).arg(column + 1)
                              : ToQt(state.PlayerNames[column + 1]);
   const int category = kubaro::CategoryOfGridRow(row);
-  QString what = row == kubaro::TotalGridRow ? Translated("Total") : Translated("Bonus");
-  if (category >= 0) what = QCoreApplication::translate("kubaro", std::string(kubaro::CategoryTitles[category]).c_str());
-  const QString score = text == QStringLiteral("X") ? Translated("scored zero") : text;
-  return Translated("%1, %2: %3").arg(who, what, score);
+  QString what = row == kubaro::TotalGridRow ? QCoreApplication::translate("TKubaroForm", "Total") : QCoreApplication::translate("TKubaroForm", "Bonus");
+  if (category >= 0) what = kubaro::ui::ShownText(std::string(kubaro::CategoryTitles[category]));
+  const QString score = text == QStringLiteral("X") ? QCoreApplication::translate("TKubaroForm", "scored zero") : text;
+  return QCoreApplication::translate("TKubaroForm", "%1, %2: %3").arg(who, what, score);
 }
 
 template <typename Widget>
@@ -244,7 +245,7 @@ TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random
       registerForm_(std::move(registerForm)),
       hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("KubaroForm"));
-  setWindowTitle(QStringLiteral("Kubaro!"));
+  setWindowTitle(tr("Kubaro!"));
   setFont(kubaro::fonts::Plain(11));
   auto* client = new QWidget(this);
   client->setFixedSize(ClientWidth, ClientHeight);
@@ -271,57 +272,57 @@ TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random
 TKubaroForm::~TKubaroForm() { table_.RemoveListener(*computer_); }
 
 void TKubaroForm::BuildMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  QAction* newGame = file->addAction(QStringLiteral("&New Game"), KeyOf(Command::NewGame), this,
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  QAction* newGame = file->addAction(tr("&New Game"), KeyOf(Command::NewGame), this,
                                      WaitingForRest(&TKubaroForm::NewGameClick));
   newGame->setObjectName(QStringLiteral("New1"));
-  highScores1_ = file->addAction(QStringLiteral("&High Score"), KeyOf(Command::HighScores), this,
+  highScores1_ = file->addAction(tr("&High Score"), KeyOf(Command::HighScores), this,
                                  WaitingForRest(&TKubaroForm::HighScoresClick));
   highScores1_->setObjectName(QStringLiteral("HighScores1"));
-  options1_ = file->addAction(QStringLiteral("&Options"), KeyOf(Command::Options), this,
+  options1_ = file->addAction(tr("&Options"), KeyOf(Command::Options), this,
                               WaitingForRest(&TKubaroForm::Options1Click));
   options1_->setObjectName(QStringLiteral("Options1"));
   QAction* exit =
-      file->addAction(QStringLiteral("E&xit"), KeyOf(Command::Exit), this, WaitingForRest(&TKubaroForm::ExitGameClick));
+      file->addAction(tr("E&xit"), KeyOf(Command::Exit), this, WaitingForRest(&TKubaroForm::ExitGameClick));
   exit->setObjectName(QStringLiteral("Exit2"));
 
-  QMenu* moves = menuBar()->addMenu(QStringLiteral("&Moves"));
-  undo_ = moves->addAction(QStringLiteral("Undo last move"), KeyOf(Command::Undo), this,
+  QMenu* moves = menuBar()->addMenu(tr("&Moves"));
+  undo_ = moves->addAction(tr("Undo last move"), KeyOf(Command::Undo), this,
                            [this] { WhenDiceRest([this] { PlayUndo(); }); });
   undo_->setObjectName(QStringLiteral("Undo"));
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  about1_ = help->addAction(QStringLiteral("About"), KeyOf(Command::About), this, WaitingForRest(&TKubaroForm::About1Click));
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  about1_ = help->addAction(tr("About"), KeyOf(Command::About), this, WaitingForRest(&TKubaroForm::About1Click));
   about1_->setObjectName(QStringLiteral("About1"));
-  kubaroDocument1_ = help->addAction(QStringLiteral("Read Me (Help)"), KeyOf(Command::ReadMe), this,
+  kubaroDocument1_ = help->addAction(tr("Read Me (Help)"), KeyOf(Command::ReadMe), this,
                                      WaitingForRest(&TKubaroForm::KubaroDocument1Click));
   kubaroDocument1_->setObjectName(QStringLiteral("KubaroDocument1"));
-  QAction* keys = help->addAction(QStringLiteral("Keys"), KeyOf(Command::Keys), this, [this] { (new KeysPage(this))->show(); });
+  QAction* keys = help->addAction(tr("Keys"), KeyOf(Command::Keys), this, [this] { (new KeysPage(this))->show(); });
   keys->setObjectName(QStringLiteral("Keys1"));
 }
 
 void TKubaroForm::BuildTopBar(QWidget* client) {
   newGame_ = MakePicture("NewGame", Picture::NewGame, true, {8, 0, 41, 49}, client);
-  newGame_->setToolTip(QStringLiteral("Start a new game"));
+  newGame_->setToolTip(tr("Start a new game"));
   connect(newGame_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::NewGameClick));
   highScores_ = MakePicture("HighScores", Picture::HighScores, true, {48, 0, 41, 49}, client);
-  highScores_->setToolTip(QStringLiteral("Look at high scores"));
+  highScores_->setToolTip(tr("Look at high scores"));
   connect(highScores_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::HighScoresClick));
   replay_ = MakePicture("Replay", Picture::Replay, true, {296, 0, 41, 49}, client);
-  replay_->setToolTip(QStringLiteral("Replay game with same players"));
+  replay_->setToolTip(tr("Replay game with same players"));
   connect(replay_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::ReplayClick));
   exitGame_ = MakePicture("ExitGame", Picture::ExitGame, true, {336, 0, 41, 49}, client);
-  exitGame_->setToolTip(QStringLiteral("Quit game"));
+  exitGame_->setToolTip(tr("Quit game"));
   connect(exitGame_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::ExitGameClick));
 
   ArtPicture* title = MakePicture("KubaroImage", Picture::Title, false, {104, 0, 185, 33}, client);
-  title->setToolTip(QStringLiteral("Kubaro!"));
+  title->setToolTip(tr("Kubaro!"));
   kubrPic_ = MakePicture("KubrPic", Picture::TripleTitle, false, {136, 24, 113, 25}, client);
   kubrPic_->hide();
 }
 
 void TKubaroForm::BuildLamps(QWidget* client) {
-  rollsLeft_ = MakeLabel("Label1", QStringLiteral("Rows Left:"), kubaro::fonts::Plain(11), {24, 48, 80, 16}, client);
+  rollsLeft_ = MakeLabel("Label1", tr("Rows Left:"), kubaro::fonts::Plain(11), {24, 48, 80, 16}, client);
   for (int lamp = 1; lamp <= kubaro::RollsPerTurn; ++lamp) {
     const QByteArray name = "Roll" + QByteArray::number(lamp);
     rollLamps_[lamp] = MakePicture(name.constData(), Picture::RollLamp, false, {24 + 40 * (lamp - 1), 72, 25, 25}, client);
@@ -347,7 +348,7 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
     dice_[die] = new ArtPicture({}, true, panel_);
     dice_[die]->setObjectName(QStringLiteral("Dice%1").arg(die));
     dice_[die]->setGeometry(QRect(diePlace[die], QSize(34, 34)));
-    dice_[die]->setToolTip(DiceHint);
+    dice_[die]->setToolTip(tr(DiceHint));
     dice_[die]->setFocusPolicy(Qt::TabFocus);
     connect(dice_[die], &ArtPicture::clicked, this, [this, die] { Play([this, die] { table_.DiceClick(die); }); });
   }
@@ -359,7 +360,7 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
 
   roll_ = new QToolButton(panel_);
   roll_->setObjectName(QStringLiteral("Roll"));
-  roll_->setText(QStringLiteral("Roll"));
+  roll_->setText(tr("Roll"));
   roll_->setFont(kubaro::fonts::Plain(13, true));
   roll_->setIcon(kubaro::art::Icon(Picture::RollDice, QSize(40, 30)));
   roll_->setIconSize(QSize(40, 30));
@@ -374,7 +375,7 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
   noChecks_->setFocusPolicy(Qt::NoFocus);
   noChecks_->setIcon(kubaro::art::Icon(Picture::NoChecks, QSize(23, 23)));
   noChecks_->setIconSize(QSize(23, 23));
-  noChecks_->setToolTip(QStringLiteral("Release all kept dice"));
+  noChecks_->setToolTip(tr("Release all kept dice"));
   noChecks_->setGeometry(91, 158, 29, 29);
   connect(noChecks_, &QToolButton::clicked, this, [this] { Play([this] { table_.NoChecksClick(); }); });
 
@@ -384,13 +385,13 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
   undoButton_->setFocusPolicy(Qt::NoFocus);
   undoButton_->setIcon(kubaro::art::Icon(Picture::Undo, QSize(23, 21)));
   undoButton_->setIconSize(QSize(23, 21));
-  undoButton_->setToolTip(QStringLiteral("Undo last move"));
+  undoButton_->setToolTip(tr("Undo last move"));
   undoButton_->setGeometry(91, 188, 29, 27);
   connect(undoButton_, &QToolButton::clicked, this, [this] {
     if (!DiceTumbling()) PlayUndo();
   });
 
-  MakeLabel("PlayerLabel", QStringLiteral("Player up:"), kubaro::fonts::Arial(17), {32, 217, 90, 21}, panel_);
+  MakeLabel("PlayerLabel", tr("Player up:"), kubaro::fonts::Arial(17), {32, 217, 90, 21}, panel_);
   playerUp_ = MakeLabel("PlayerUp", QString(), kubaro::fonts::Arial(13, false, true), {20, 240, 104, 18}, panel_);
 }
 
@@ -398,7 +399,7 @@ void TKubaroForm::BuildCategoryButtons(QWidget* client) {
   for (int category = 0; category < kubaro::CategoryCount; ++category) {
     auto* button = new TRaiseLowerButton(client);
     button->setObjectName(QString::fromLatin1(CategoryPlaces[category].Name));
-    button->SetTitle(ToQt(std::string(kubaro::CategoryTitles[category])));
+    button->SetTitle(kubaro::ui::ShownText(std::string(kubaro::CategoryTitles[category])));
     button->setFont(kubaro::IsUpper(category) ? kubaro::fonts::UpperCategory() : kubaro::fonts::LowerCategory());
     button->SetTitleColor(Qt::black);
     button->setGeometry(152, CategoryPlaces[category].Top, TRaiseLowerButton::FixedWidth,
@@ -420,9 +421,9 @@ void TKubaroForm::BuildScoreGrid(QWidget* client) {
 }
 
 void TKubaroForm::BuildLabels(QWidget* client) {
-  bonus_ = MakeLabel("Bonus", QStringLiteral("Bonus"), kubaro::fonts::Comic(15, true), {216, 216, 46, 18}, client);
-  MakeLabel("Total", QStringLiteral("Total"), kubaro::fonts::Comic(15, true), {216, 400, 46, 18}, client);
-  totalLabel_ = MakeLabel("TotalLabel", QStringLiteral("Kubaro! Triple Total"), kubaro::fonts::Arial(16),
+  bonus_ = MakeLabel("Bonus", tr("Bonus"), kubaro::fonts::Comic(15, true), {216, 216, 46, 18}, client);
+  MakeLabel("Total", tr("Total"), kubaro::fonts::Comic(15, true), {216, 400, 46, 18}, client);
+  totalLabel_ = MakeLabel("TotalLabel", tr("Kubaro! Triple Total"), kubaro::fonts::Arial(16),
                           {8, 372, 150, 20}, client);
   totalLabel_->hide();
   kubrTotal_ = MakeLabel("KubrTotal", QStringLiteral("0"), kubaro::fonts::Arial(19, true), {64, 400, 80, 24}, client);
@@ -524,7 +525,7 @@ void TKubaroForm::ShowView() {
   roll_->setEnabled(rollEnabled);
   // A disabled Roll lost the focus (to a die, or to nothing): it takes it back once it may roll.
   if (roll_->isEnabled() && (focusWidget() == nullptr || rollComesBack)) roll_->setFocus();
-  roll_->setToolTip(ToQt(view.RollHint));
+  roll_->setToolTip(kubaro::ui::ShownText(view.RollHint));
   replay_->setEnabled(view.ReplayEnabled && !ComputerOwnsTheTurn());
   undo_->setEnabled(view.UndoEnabled && !ComputerOwnsTheTurn());
   undoButton_->setEnabled(undo_->isEnabled());
@@ -545,7 +546,7 @@ void TKubaroForm::ShowCategories() {
     const kubaro::CategoryButtonView& shown = view.Categories[category];
     TRaiseLowerButton* button = categories_[category];
     button->setVisible(shown.Visible);
-    button->setToolTip(ToQt(shown.Hint));
+    button->setToolTip(kubaro::ui::ShownText(shown.Hint));
     const QColor colour = shown.Blue ? QColor(Qt::blue) : QColor(Qt::black);
     if (button->TitleColor() != colour) button->SetTitleColor(colour);
   }
@@ -591,7 +592,7 @@ void TKubaroForm::ShowGameOver() {
 
 void TKubaroForm::ShowPauseMessage() {
   ShowView();  // the turn's end is on screen behind the message: the entry, its totals, who is up
-  kubaro::ui::ShowMessage(QStringLiteral("Press ok to continue."), this, QStringLiteral("PauseMessage"));
+  kubaro::ui::ShowMessage(tr("Press ok to continue."), this, QStringLiteral("PauseMessage"));
 }
 
 kubaro::SetupChoice TKubaroForm::ReadSetupDialog() {

@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Total</source>
-        <translation>Summe</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Bonus</source>

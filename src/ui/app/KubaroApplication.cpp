@@ -2,6 +2,9 @@
 #include "KubaroApplication.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <exception>
 
 #include "ui/common/ErrorBox.h"
@@ -20,6 +23,20 @@ KubaroApplication::KubaroApplication(int& argc, char** argv) : QApplication(argc
   // The menu bar is part of the main window's fixed layout; a desktop's global menu would take it
   // out of the window.
   setAttribute(Qt::AA_DontUseNativeMenuBar);
+  LoadTranslations();
+}
+
+// The game's texts and Qt's own (the buttons of a message box) in the desktop's language; a
+// language without a translation stays English.
+void KubaroApplication::LoadTranslations() {
+  auto* game = new QTranslator(this);
+  if (game->load(QLocale(), QStringLiteral("kubaro"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    installTranslator(game);
+  }
+  auto* qt = new QTranslator(this);
+  if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(qt);
+  }
 }
 
 bool KubaroApplication::notify(QObject* receiver, QEvent* event) {

@@ -9,4 +9,7 @@ class KubaroApplication : public QApplication {
  public:
   KubaroApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  void LoadTranslations();
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KubaroStyle.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <optional>
@@ -46,4 +48,12 @@ QIcon KubaroStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption*
     return QIcon(new DeferredIconEngine(baseStyle(), standardIcon));
   }
   return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+int KubaroStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                           QStyleHintReturn* returnData) const {
+  if (hint == SH_UnderlineShortcut && qobject_cast<const QMenuBar*>(widget) != nullptr) {
+    return widget->hasFocus() || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier) ? 1 : 0;
+  }
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

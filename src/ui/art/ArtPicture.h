@@ -7,7 +7,8 @@
 class QPainter;
 
 // A picture on a window, painted by a drawing function at the screen's own resolution.
-// A clickable picture shows the hand pointer and emits clicked() on a left click.
+// A clickable picture shows the hand pointer and emits clicked() on a left click; given the
+// keyboard focus (a tab focus policy), it also emits it on Return and moves the focus on Up and Down.
 class ArtPicture : public QWidget {
   Q_OBJECT
 
@@ -16,6 +17,7 @@ class ArtPicture : public QWidget {
 
   ArtPicture(Painter painter, bool clickable, QWidget* parent);
   void SetPainter(Painter painter);
+  bool Clickable() const { return clickable_; }
 
  signals:
   void clicked();
@@ -23,8 +25,12 @@ class ArtPicture : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   Painter painter_;
   bool clickable_;
+  bool keyboardFocus_ = false;
 };

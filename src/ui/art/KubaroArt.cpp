@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KubaroArt.h"
 
+#include <QCoreApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
@@ -9,6 +10,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QRadialGradient>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -17,6 +19,8 @@
 #include <vector>
 
 #include "KubaroFonts.h"
+#include "ui/art/Contrast.h"
+#include "ui/common/ArtTexts.h"
 
 namespace kubaro::art {
 
@@ -68,12 +72,16 @@ QRectF Square(const QRectF& area, qreal margin = 0) {
   return {area.center().x() - side / 2, area.center().y() - side / 2, side, side};
 }
 
+// The colour of the captions being drawn: the ink, unless the window behind is too dark for it.
+QColor captionInk = Ink;
+
 // The upper part of a top-bar button holds the drawing, a small caption sits below it.
-void DrawCaption(QPainter& p, const QRectF& area, const QString& caption) {
-  p.setPen(Ink);
+void DrawCaption(QPainter& p, const QRectF& area, const char* caption) {
+  const QString text = QCoreApplication::translate(kubaro::ui::ArtContext, caption);
+  p.setPen(captionInk);
   p.setFont(fonts::Plain(9, true));
   const QRectF line(area.left(), area.bottom() - 12, area.width(), 12);
-  p.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, caption);
+  p.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, text);
 }
 
 QRectF IconArea(const QRectF& area) { return Square(QRectF(area.left(), area.top(), area.width(), area.height() - 12), 2); }
@@ -93,7 +101,7 @@ void DrawNewGame(QPainter& p, const QRectF& area) {
   p.setPen(QPen(Qt::white, radius * 0.35, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(centre - QPointF(radius * 0.5, 0), centre + QPointF(radius * 0.5, 0));
   p.drawLine(centre - QPointF(0, radius * 0.5), centre + QPointF(0, radius * 0.5));
-  DrawCaption(p, area, QStringLiteral("New"));
+  DrawCaption(p, area, kubaro::ui::ArtText::New);
 }
 
 void DrawHighScores(QPainter& p, const QRectF& area) {
@@ -121,7 +129,7 @@ void DrawHighScores(QPainter& p, const QRectF& area) {
   p.drawArc(QRectF(r.right() - w * 0.35, r.top() + w * 0.16, w * 0.3, w * 0.3), -90 * 16, 180 * 16);
   p.setBrush(shine);
   p.drawPath(cup);
-  DrawCaption(p, area, QStringLiteral("Scores"));
+  DrawCaption(p, area, kubaro::ui::ArtText::Scores);
 }
 
 void DrawReplay(QPainter& p, const QRectF& area) {
@@ -138,7 +146,7 @@ void DrawReplay(QPainter& p, const QRectF& area) {
   p.setBrush(Sky);
   p.drawPolygon(head);
   DrawDie(p, Square(r, w * 0.3), 2, Ink);
-  DrawCaption(p, area, QStringLiteral("Replay"));
+  DrawCaption(p, area, kubaro::ui::ArtText::Replay);
 }
 
 void DrawExitGame(QPainter& p, const QRectF& area) {
@@ -156,7 +164,7 @@ void DrawExitGame(QPainter& p, const QRectF& area) {
   p.drawLine(from, to);
   p.drawLine(to, to + QPointF(-w * 0.16, -w * 0.14));
   p.drawLine(to, to + QPointF(-w * 0.16, w * 0.14));
-  DrawCaption(p, area, QStringLiteral("Exit"));
+  DrawCaption(p, area, kubaro::ui::ArtText::Exit);
 }
 
 void DrawOutlinedText(QPainter& p, const QRectF& area, const QString& text, const QFont& font,
@@ -181,11 +189,12 @@ void DrawOutlinedText(QPainter& p, const QRectF& area, const QString& text, cons
 void DrawTitle(QPainter& p, const QRectF& area) {
   // The upper three quarters: the Triple picture overlaps the bottom of the title's place.
   const QRectF upper(area.left(), area.top(), area.width(), area.height() * 0.76);
-  DrawOutlinedText(p, upper, QStringLiteral("Kubaro!"), fonts::Display(40), Gold.lighter(120), Crimson);
+  DrawOutlinedText(p, upper, QCoreApplication::translate(kubaro::ui::ArtContext, kubaro::ui::ArtText::Title), fonts::Display(40), Gold.lighter(120), Crimson);
 }
 
 void DrawTripleTitle(QPainter& p, const QRectF& area) {
-  DrawOutlinedText(p, area, QStringLiteral("Triple!"), fonts::Display(30), QColor(190, 160, 255), QColor(90, 30, 160));
+  DrawOutlinedText(p, area, QCoreApplication::translate(kubaro::ui::ArtContext, kubaro::ui::ArtText::Triple),
+                   fonts::Display(30), QColor(190, 160, 255), QColor(90, 30, 160));
 }
 
 void DrawRollLamp(QPainter& p, const QRectF& area) {
@@ -337,18 +346,30 @@ void DrawOnce(QPainter& painter, const QString& key, const QRectF& area, const D
   painter.drawPixmap(area.topLeft(), DrawnOnce(key, area.size(), painter.device()->devicePixelRatioF(), draw));
 }
 
-QString PictureKey(Picture picture, bool enabled) {
-  return QStringLiteral("kubaro-art-%1-%2").arg(static_cast<int>(picture)).arg(enabled);
+// The texts drawn into the pictures are part of the key: a picture in another language, or with
+// captions in another ink, is another picture.
+QString PictureKey(Picture picture, bool enabled, const QColor& ink) {
+  QString texts;
+  for (const char* text : kubaro::ui::ArtText::All) texts += QCoreApplication::translate(kubaro::ui::ArtContext, text);
+  return QStringLiteral("kubaro-art-%1-%2-%3-%4").arg(static_cast<int>(picture)).arg(enabled).arg(ink.name(), texts);
 }
 
-Drawing PictureDrawing(Picture picture, bool enabled) {
-  return [picture, enabled](QPainter& p, const QRectF& at) {
+Drawing PictureDrawing(Picture picture, bool enabled, const QColor& ink) {
+  return [picture, enabled, ink](QPainter& p, const QRectF& at) {
+    const QColor usual = std::exchange(captionInk, ink);
     if (enabled) {
       DrawEnabled(p, picture, at);
     } else {
       DrawGreyed(p, picture, at);
     }
+    captionInk = usual;
   };
+}
+
+// Captions are drawn on the window behind the picture, when a window is what is painted on.
+QColor InkOn(const QPainter& painter) {
+  const auto* widget = dynamic_cast<const QWidget*>(painter.device());
+  return widget == nullptr ? Ink : Readable(Ink, widget->palette().color(QPalette::Window));
 }
 
 // Draws the picture at each size and state the first time a button asks for it, at the screen's
@@ -367,7 +388,7 @@ class ArtIconEngine : public QIconEngine {
     const qreal ratio = std::min(size.width() / static_cast<qreal>(size_.width()),
                                  size.height() / static_cast<qreal>(size_.height()));
     const bool enabled = mode != QIcon::Disabled;
-    return DrawnOnce(PictureKey(picture_, enabled), QSizeF(size_), ratio, PictureDrawing(picture_, enabled));
+    return DrawnOnce(PictureKey(picture_, enabled, Ink), QSizeF(size_), ratio, PictureDrawing(picture_, enabled, Ink));
   }
 
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -383,7 +404,8 @@ class ArtIconEngine : public QIconEngine {
 }  // namespace
 
 void Paint(QPainter& painter, Picture picture, const QRectF& area, bool enabled) {
-  DrawOnce(painter, PictureKey(picture, enabled), area, PictureDrawing(picture, enabled));
+  const QColor ink = InkOn(painter);
+  DrawOnce(painter, PictureKey(picture, enabled, ink), area, PictureDrawing(picture, enabled, ink));
 }
 
 void PaintDie(QPainter& painter, const QRectF& area, int face) {

@@ -3,11 +3,18 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QWindow>
+
+#include "ui/art/Contrast.h"
+#include "ui/art/FocusFrame.h"
+#include "ui/controls/AccessibleControls.h"
+#include "ui/common/KeyTable.h"
 
 namespace {
 // Where a picture goes at rest: left 8, top 8, 33 x 25 pixels.
@@ -20,6 +27,8 @@ TRaiseLowerButton::TRaiseLowerButton(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(false);
   setBackgroundRole(QPalette::Button);
   setForegroundRole(QPalette::ButtonText);
+  setFocusPolicy(Qt::TabFocus);
+  kubaro::ui::InstallAccessibleControls();
 }
 
 void TRaiseLowerButton::SetTitle(const QString& title) {
@@ -39,6 +48,10 @@ void TRaiseLowerButton::SetTitleColor(const QColor& color) {
 }
 
 QColor TRaiseLowerButton::TitleColor() const { return palette().color(QPalette::ButtonText); }
+
+QColor TRaiseLowerButton::DrawnTitleColor() const {
+  return kubaro::art::Readable(TitleColor(), palette().color(QPalette::Button));
+}
 
 void TRaiseLowerButton::SetBevel(Bevel bevel) {
   bevel_ = bevel;
@@ -105,13 +118,14 @@ void TRaiseLowerButton::paintEvent(QPaintEvent*) {
   const int y = height() - textHeight - 1 + shift.y();
   if (!picture_.isNull()) painter.drawPixmap(PictureRect.translated(shift), picture_);
   painter.setFont(font());
-  painter.setPen(palette().color(QPalette::ButtonText));
+  painter.setPen(DrawnTitleColor());
   painter.drawText(x, y + metrics.ascent(), title_);
   if (marked_) {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
+  if (keyboardFocus_ && hasFocus()) kubaro::art::PaintFocusFrame(painter, rect(), palette());
 }
 
 void TRaiseLowerButton::SetMarked(bool marked) {
@@ -135,6 +149,7 @@ void TRaiseLowerButton::leaveEvent(QEvent* event) {
 }
 
 void TRaiseLowerButton::mousePressEvent(QMouseEvent* event) {
+  keyboardFocus_ = false;  // the mouse has taken over: the frame goes
   SetBevel(Bevel::Lowered);
   QWidget::mousePressEvent(event);
 }
@@ -145,4 +160,30 @@ void TRaiseLowerButton::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit clicked();
   SetBevel(Bevel::None);
   QWidget::mouseReleaseEvent(event);
+}
+
+void TRaiseLowerButton::keyPressEvent(QKeyEvent* event) {
+  using kubaro::ui::Command;
+  const std::optional<Command> command = kubaro::ui::CommandOf(*event);
+  if (command == Command::Choose) {
+    emit clicked();
+  } else if (command == Command::NextCategory) {
+    focusNextChild();
+  } else if (command == Command::PreviousCategory) {
+    focusPreviousChild();
+  } else {
+    QWidget::keyPressEvent(event);  // the window's keys (Space, the digits) go on to it
+  }
+}
+
+void TRaiseLowerButton::focusInEvent(QFocusEvent* event) {
+  const kubaro::art::FocusShow show = kubaro::art::FocusShowFor(event->reason());
+  if (show != kubaro::art::FocusShow::Keep) keyboardFocus_ = show == kubaro::art::FocusShow::Show;
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void TRaiseLowerButton::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }

@@ -11,7 +11,8 @@ class QHelpEvent;
 // A flat button face with a title on its bottom edge. The pointer over it raises a one-pixel
 // frame; a held mouse button sinks frame and content by one pixel. A left press released over
 // the control emits clicked() while the control is still drawn lowered. Its hint lets clicks
-// through to whatever lies under it.
+// through to whatever lies under it. With the keyboard focus (it takes it from Tab only), Return
+// emits clicked() and the arrows move the focus on; only a focus the keyboard brought is framed.
 class TRaiseLowerButton : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString Title READ Title WRITE SetTitle)
@@ -31,6 +32,8 @@ class TRaiseLowerButton : public QWidget {
   void SetPicture(const QPixmap& picture);
   void SetTitleColor(const QColor& color);
   QColor TitleColor() const;
+  // The title colour as drawn: the one set, made readable on the button's face where it is not.
+  QColor DrawnTitleColor() const;
   Bevel OuterBevel() const { return bevel_; }
   // A frame in the highlight colour round the whole face: the choice the computer is about to make.
   void SetMarked(bool marked);
@@ -47,6 +50,9 @@ class TRaiseLowerButton : public QWidget {
   void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void ShowHint(const QHelpEvent& event);
@@ -58,4 +64,5 @@ class TRaiseLowerButton : public QWidget {
   QPixmap picture_;
   Bevel bevel_ = Bevel::None;
   bool marked_ = false;
+  bool keyboardFocus_ = false;
 };

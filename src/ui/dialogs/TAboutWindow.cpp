@@ -14,6 +14,7 @@
 #include "ui/common/WindowHints.h"
 #include "ui/controls/ClipAnimation.h"
 #include "ui/controls/ThypUrl.h"
+#include "ui/art/Contrast.h"
 #include "ui/art/KubaroFonts.h"
 #include "core/records/AboutValues.h"
 
@@ -104,7 +105,7 @@ void TAboutWindow::BuildPanel() {
   link.setUnderline(true);
   homepage_->setFont(link);
   QPalette blue = homepage_->palette();
-  blue.setColor(QPalette::WindowText, Qt::blue);
+  blue.setColor(QPalette::WindowText, kubaro::art::Readable(Qt::blue, blue.color(QPalette::Window)));
   homepage_->setPalette(blue);
   homepage_->adjustSize();
   homepage_->setCursor(Qt::PointingHandCursor);

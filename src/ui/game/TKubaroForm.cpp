@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TKubaroForm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -12,10 +13,16 @@
 #include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/advice/Advice.h"
+#include "ui/common/CoreTexts.h"
 #include "ui/common/ErrorBox.h"
+#include "ui/common/KeyTable.h"
+#include "ui/common/KeysPage.h"
+#include "ui/controls/AccessibleControls.h"
 #include "ui/controls/AdviceRing.h"
 #include "ui/game/AdviceText.h"
 #include "ui/controls/TRaiseLowerButton.h"
@@ -33,7 +40,7 @@ constexpr int ClientWidth = 385;
 constexpr int ClientHeight = 433;
 constexpr int GridColumnWidth = 27;
 constexpr int GridRowHeight = 23;
-const QString DiceHint = QStringLiteral("Check dice to keep");
+const char* const DiceHint = QT_TRANSLATE_NOOP("TKubaroForm", "Check dice to keep");
 
 struct CategoryPlace {
   const char* Name;
@@ -81,6 +88,67 @@ QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 // How often advice asked for before the table of best play is there looks again.
 constexpr int AdviceRetryMs = 200;
 
+using kubaro::ui::Command;
+using kubaro::ui::KeyOf;
+
+// The dice as a reader meets them: row by row from the top, each row from the left.
+std::array<int, kubaro::DiceTotal> DiceInReadingOrder(const std::array<ArtPicture*, 6>& dice) {
+  std::array<int, kubaro::DiceTotal> order = {1, 2, 3, 4, 5};
+  std::sort(order.begin(), order.end(), [&dice](int one, int other) {
+    const QPoint a = dice[one]->pos();
+    const QPoint b = dice[other]->pos();
+    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+  });
+  return order;
+}
+
+QString Translated(const char* text) { return QCoreApplication::translate("TKubaroForm", text); }
+
+// What a screen reader says of a die: its place in reading order, its face, whether it is kept.
+QString DieReading(int place, int face, bool kept) {
+  static const std::array<const char*, 7> faces = {
+      QT_TRANSLATE_NOOP("TKubaroForm", "not rolled"), QT_TRANSLATE_NOOP("TKubaroForm", "one"),
+      QT_TRANSLATE_NOOP("TKubaroForm", "two"),        QT_TRANSLATE_NOOP("TKubaroForm", "three"),
+      QT_TRANSLATE_NOOP("TKubaroForm", "four"),       QT_TRANSLATE_NOOP("TKubaroForm", "five"),
+      QT_TRANSLATE_NOOP("TKubaroForm", "six")};
+  const QString shown = Translated(faces[face >= 1 && face <= 6 ? face : 0]);
+  const QString reading = QCoreApplication::translate("TKubaroForm", "Die %1: %2").arg(place).arg(shown);
+  return kept ? QCoreApplication::translate("TKubaroForm", "%1, kept").arg(reading) : reading;
+}
+
+QString RollsLeftReading(int lamps) {
+  static const std::array<const char*, 4> counts = {
+      QT_TRANSLATE_NOOP("TKubaroForm", "No rolls left"), QT_TRANSLATE_NOOP("TKubaroForm", "One roll left"),
+      QT_TRANSLATE_NOOP("TKubaroForm", "Two rolls left"), QT_TRANSLATE_NOOP("TKubaroForm", "Three rolls left")};
+  return Translated(counts[std::clamp(lamps, 0, 3)]);
+}
+
+// A score cell read aloud: whose it is, which row, and the score ("X" is a zero scored).
+QString CellReading(const kubaro::GameState& state, int column, int row, const QString& text) {
+  if (text.isEmpty()) return {};
+  const bool triple = state.Mode == kubaro::GameMode::Triple;
+  const QString who = triple ? QCoreApplication::translate("TKubaroForm", "%1, column %2").arg(ToQt(state.PlayerNames[state.CurrentPlayer])).arg(column + 1)
+                             : ToQt(state.PlayerNames[column + 1]);
+  const int category = kubaro::CategoryOfGridRow(row);
+  QString what = row == kubaro::TotalGridRow ? QCoreApplication::translate("TKubaroForm", "Total") : QCoreApplication::translate("TKubaroForm", "Bonus");
+  if (category >= 0) what = kubaro::ui::ShownText(std::string(kubaro::CategoryTitles[category]));
+  const QString score = text == QStringLiteral("X") ? QCoreApplication::translate("TKubaroForm", "scored zero") : text;
+  return QCoreApplication::translate("TKubaroForm", "%1, %2: %3").arg(who, what, score);
+}
+
+template <typename Widget>
+void SetReading(Widget* widget, const QString& reading) {
+  if (widget->accessibleName() != reading) widget->setAccessibleName(reading);
+}
+
+// Tab walks from Roll through the dice in reading order and down the categories.
+void ChainTabs(QWidget* roll, const std::array<ArtPicture*, 6>& dice,
+               const std::array<TRaiseLowerButton*, kubaro::CategoryCount>& categories) {
+  QWidget* last = roll;
+  for (int die : DiceInReadingOrder(dice)) QWidget::setTabOrder(std::exchange(last, dice[die]), dice[die]);
+  for (TRaiseLowerButton* category : categories) QWidget::setTabOrder(std::exchange(last, category), category);
+}
+
 }  // namespace
 
 // A new game, a replay or a resumed game: the advice shown in the last one does not count.
@@ -94,13 +162,16 @@ struct TKubaroForm::GameStartWatch : kubaro::TableListener {
 // The score grid: a box of GridColumnCount x GridRowCount cells on the base colour, a vertical
 // line at each cell's right edge and each score centred in its cell as an item view draws it.
 // Empty cells are not handed to the style, so a window without scores never needs the grid's font.
-class ScoreGrid : public QFrame {
+class ScoreGrid : public QFrame, public kubaro::ui::GridReading {
   static constexpr int MinimumGridPixels = 8;
 
  public:
-  explicit ScoreGrid(QWidget* parent) : QFrame(parent) {
+  using Reader = std::function<QString(int column, int row, const QString& text)>;
+
+  ScoreGrid(QWidget* parent, Reader reader) : QFrame(parent), reader_(std::move(reader)) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    kubaro::ui::InstallAccessibleControls();
   }
 
   const QString& Text(int column, int row) const { return texts_[column][row]; }
@@ -109,7 +180,14 @@ class ScoreGrid : public QFrame {
     if (texts_[column][row] == text) return;
     texts_[column][row] = text;
     update(CellRect(column, row).translated(contentsRect().topLeft()));
+    kubaro::ui::AnnounceCellChange(this, column, row);
   }
+
+  // kubaro::ui::GridReading
+  int ReadingColumns() const override { return kubaro::GridColumnCount; }
+  int ReadingRows() const override { return kubaro::GridRowCount; }
+  QString CellReading(int column, int row) const override { return reader_(column, row, texts_[column][row]); }
+  QRect CellArea(int column, int row) const override { return CellRect(column, row).translated(contentsRect().topLeft()); }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -170,6 +248,7 @@ class ScoreGrid : public QFrame {
   }
 
   std::array<std::array<QString, kubaro::GridRowCount>, kubaro::GridColumnCount> texts_;
+  Reader reader_;
 };
 
 TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random,
@@ -181,7 +260,7 @@ TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random
       registerForm_(std::move(registerForm)),
       hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("KubaroForm"));
-  setWindowTitle(QStringLiteral("Kubaro!"));
+  setWindowTitle(tr("Kubaro!"));
   setFont(kubaro::fonts::Plain(11));
   auto* client = new QWidget(this);
   client->setFixedSize(ClientWidth, ClientHeight);
@@ -194,6 +273,7 @@ TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random
   BuildLabels(client);
   BuildDicePanel(client);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  ChainTabs(roll_, dice_, categories_);
   roll_->setFocus();
   rollPlayback_ = new RollPlayback(
       pacingUnit, [this](int die, int face) { ShowTumblingFace(die, face); }, [this] { DiceRested(); }, this);
@@ -212,67 +292,71 @@ TKubaroForm::~TKubaroForm() {
 }
 
 void TKubaroForm::BuildMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-  QAction* newGame = file->addAction(QStringLiteral("&New Game"), Qt::Key_F2, this, WaitingForRest(&TKubaroForm::NewGameClick));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  QAction* newGame = file->addAction(tr("&New Game"), KeyOf(Command::NewGame), this,
+                                     WaitingForRest(&TKubaroForm::NewGameClick));
   newGame->setObjectName(QStringLiteral("New1"));
-  highScores1_ = file->addAction(QStringLiteral("&High Score"), Qt::Key_F10, this,
+  highScores1_ = file->addAction(tr("&High Score"), KeyOf(Command::HighScores), this,
                                  WaitingForRest(&TKubaroForm::HighScoresClick));
   highScores1_->setObjectName(QStringLiteral("HighScores1"));
-  options1_ = file->addAction(QStringLiteral("&Options"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+  options1_ = file->addAction(tr("&Options"), KeyOf(Command::Options), this,
                               WaitingForRest(&TKubaroForm::Options1Click));
   options1_->setObjectName(QStringLiteral("Options1"));
-  statistics_ = file->addAction(tr("&Statistics"), Qt::Key_F7, this, [this] {
+  statistics_ = file->addAction(tr("&Statistics"), KeyOf(Command::Statistics), this, [this] {
     WhenDiceRest([this] {
       if (hooks_.ShowStatistics) hooks_.ShowStatistics();
     });
   });
   statistics_->setObjectName(QStringLiteral("Statistics"));
-  QAction* exit = file->addAction(QStringLiteral("E&xit"), this, WaitingForRest(&TKubaroForm::ExitGameClick));
+  QAction* exit =
+      file->addAction(tr("E&xit"), KeyOf(Command::Exit), this, WaitingForRest(&TKubaroForm::ExitGameClick));
   exit->setObjectName(QStringLiteral("Exit2"));
 
-  QMenu* moves = menuBar()->addMenu(QStringLiteral("Moves"));
-  undo_ = moves->addAction(QStringLiteral("Undo last move"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
+  QMenu* moves = menuBar()->addMenu(tr("&Moves"));
+  undo_ = moves->addAction(tr("Undo last move"), KeyOf(Command::Undo), this,
                            [this] { WhenDiceRest([this] { PlayUndo(); }); });
   undo_->setObjectName(QStringLiteral("Undo"));
-  advice_ = moves->addAction(tr("Advice"), Qt::Key_F5, this, [this] { WhenDiceRest([this] { ShowAdvice(); }); });
+  advice_ = moves->addAction(tr("Advice"), KeyOf(Command::Advice), this, [this] { WhenDiceRest([this] { ShowAdvice(); }); });
   advice_->setObjectName(QStringLiteral("Advice"));
-  review_ = moves->addAction(tr("Review game"), Qt::Key_F6, this, [this] {
+  review_ = moves->addAction(tr("Review game"), KeyOf(Command::Review), this, [this] {
     WhenDiceRest([this] {
       if (hooks_.ShowReview) hooks_.ShowReview();
     });
   });
   review_->setObjectName(QStringLiteral("ReviewGame"));
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-  about1_ = help->addAction(QStringLiteral("About"), this, WaitingForRest(&TKubaroForm::About1Click));
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  about1_ = help->addAction(tr("About"), KeyOf(Command::About), this, WaitingForRest(&TKubaroForm::About1Click));
   about1_->setObjectName(QStringLiteral("About1"));
-  kubaroDocument1_ = help->addAction(QStringLiteral("Read Me (Help)"), this,
+  kubaroDocument1_ = help->addAction(tr("Read Me (Help)"), KeyOf(Command::ReadMe), this,
                                      WaitingForRest(&TKubaroForm::KubaroDocument1Click));
   kubaroDocument1_->setObjectName(QStringLiteral("KubaroDocument1"));
+  QAction* keys = help->addAction(tr("Keys"), KeyOf(Command::Keys), this, [this] { (new KeysPage(this))->show(); });
+  keys->setObjectName(QStringLiteral("Keys1"));
 }
 
 void TKubaroForm::BuildTopBar(QWidget* client) {
   newGame_ = MakePicture("NewGame", Picture::NewGame, true, {8, 0, 41, 49}, client);
-  newGame_->setToolTip(QStringLiteral("Start a new game"));
+  newGame_->setToolTip(tr("Start a new game"));
   connect(newGame_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::NewGameClick));
   highScores_ = MakePicture("HighScores", Picture::HighScores, true, {48, 0, 41, 49}, client);
-  highScores_->setToolTip(QStringLiteral("Look at high scores"));
+  highScores_->setToolTip(tr("Look at high scores"));
   connect(highScores_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::HighScoresClick));
   replay_ = MakePicture("Replay", Picture::Replay, true, {296, 0, 41, 49}, client);
-  replay_->setToolTip(QStringLiteral("Replay game with same players"));
+  replay_->setToolTip(tr("Replay game with same players"));
   connect(replay_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::ReplayClick));
   exitGame_ = MakePicture("ExitGame", Picture::ExitGame, true, {336, 0, 41, 49}, client);
-  exitGame_->setToolTip(QStringLiteral("Quit game"));
+  exitGame_->setToolTip(tr("Quit game"));
   connect(exitGame_, &ArtPicture::clicked, this, WaitingForRest(&TKubaroForm::ExitGameClick));
 
   ArtPicture* title = MakePicture("KubaroImage", Picture::Title, false, {104, 0, 185, 33}, client);
-  title->setToolTip(QStringLiteral("Kubaro!"));
+  title->setToolTip(tr("Kubaro!"));
   kubrPic_ = MakePicture("KubrPic", Picture::TripleTitle, false, {136, 24, 113, 25}, client);
   kubrPic_->hide();
 }
 
 void TKubaroForm::BuildLamps(QWidget* client) {
-  MakeLabel("Label1", QStringLiteral("Rows Left:"), kubaro::fonts::Plain(11), {24, 48, 80, 16}, client);
+  rollsLeft_ = MakeLabel("Label1", tr("Rows Left:"), kubaro::fonts::Plain(11), {24, 48, 80, 16}, client);
   for (int lamp = 1; lamp <= kubaro::RollsPerTurn; ++lamp) {
     const QByteArray name = "Roll" + QByteArray::number(lamp);
     rollLamps_[lamp] = MakePicture(name.constData(), Picture::RollLamp, false, {24 + 40 * (lamp - 1), 72, 25, 25}, client);
@@ -298,7 +382,8 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
     dice_[die] = new ArtPicture({}, true, panel_);
     dice_[die]->setObjectName(QStringLiteral("Dice%1").arg(die));
     dice_[die]->setGeometry(QRect(diePlace[die], QSize(34, 34)));
-    dice_[die]->setToolTip(DiceHint);
+    dice_[die]->setToolTip(tr(DiceHint));
+    dice_[die]->setFocusPolicy(Qt::TabFocus);
     connect(dice_[die], &ArtPicture::clicked, this, [this, die] { Play([this, die] { table_.DiceClick(die); }); });
   }
   for (int die = 1; die <= kubaro::DiceTotal; ++die) {
@@ -314,7 +399,7 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
 
   roll_ = new QToolButton(panel_);
   roll_->setObjectName(QStringLiteral("Roll"));
-  roll_->setText(QStringLiteral("Roll"));
+  roll_->setText(tr("Roll"));
   roll_->setFont(kubaro::fonts::Plain(13, true));
   roll_->setIcon(kubaro::art::Icon(Picture::RollDice, QSize(40, 30)));
   roll_->setIconSize(QSize(40, 30));
@@ -329,7 +414,7 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
   noChecks_->setFocusPolicy(Qt::NoFocus);
   noChecks_->setIcon(kubaro::art::Icon(Picture::NoChecks, QSize(23, 23)));
   noChecks_->setIconSize(QSize(23, 23));
-  noChecks_->setToolTip(QStringLiteral("Release all kept dice"));
+  noChecks_->setToolTip(tr("Release all kept dice"));
   noChecks_->setGeometry(91, 158, 29, 29);
   connect(noChecks_, &QToolButton::clicked, this, [this] { Play([this] { table_.NoChecksClick(); }); });
 
@@ -339,13 +424,13 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
   undoButton_->setFocusPolicy(Qt::NoFocus);
   undoButton_->setIcon(kubaro::art::Icon(Picture::Undo, QSize(23, 21)));
   undoButton_->setIconSize(QSize(23, 21));
-  undoButton_->setToolTip(QStringLiteral("Undo last move"));
+  undoButton_->setToolTip(tr("Undo last move"));
   undoButton_->setGeometry(91, 188, 29, 27);
   connect(undoButton_, &QToolButton::clicked, this, [this] {
     if (!DiceTumbling()) PlayUndo();
   });
 
-  MakeLabel("PlayerLabel", QStringLiteral("Player up:"), kubaro::fonts::Arial(17), {32, 217, 90, 21}, panel_);
+  MakeLabel("PlayerLabel", tr("Player up:"), kubaro::fonts::Arial(17), {32, 217, 90, 21}, panel_);
   playerUp_ = MakeLabel("PlayerUp", QString(), kubaro::fonts::Arial(13, false, true), {20, 240, 104, 18}, panel_);
 }
 
@@ -353,7 +438,7 @@ void TKubaroForm::BuildCategoryButtons(QWidget* client) {
   for (int category = 0; category < kubaro::CategoryCount; ++category) {
     auto* button = new TRaiseLowerButton(client);
     button->setObjectName(QString::fromLatin1(CategoryPlaces[category].Name));
-    button->SetTitle(ToQt(std::string(kubaro::CategoryTitles[category])));
+    button->SetTitle(kubaro::ui::ShownText(std::string(kubaro::CategoryTitles[category])));
     button->setFont(kubaro::IsUpper(category) ? kubaro::fonts::UpperCategory() : kubaro::fonts::LowerCategory());
     button->SetTitleColor(Qt::black);
     button->setGeometry(152, CategoryPlaces[category].Top, TRaiseLowerButton::FixedWidth,
@@ -365,16 +450,19 @@ void TKubaroForm::BuildCategoryButtons(QWidget* client) {
 }
 
 void TKubaroForm::BuildScoreGrid(QWidget* client) {
-  scores_ = new ScoreGrid(client);
+  scores_ = new ScoreGrid(client, [this](int column, int row, const QString& text) {
+    return CellReading(table_.State(), column, row, text);
+  });
+  scores_->setAccessibleName(tr("Scores"));
   scores_->setObjectName(QStringLiteral("Scores"));
   scores_->setGeometry(264, 72, 113, 353);
   scores_->setFont(kubaro::fonts::Grid());
 }
 
 void TKubaroForm::BuildLabels(QWidget* client) {
-  bonus_ = MakeLabel("Bonus", QStringLiteral("Bonus"), kubaro::fonts::Comic(15, true), {216, 216, 46, 18}, client);
-  MakeLabel("Total", QStringLiteral("Total"), kubaro::fonts::Comic(15, true), {216, 400, 46, 18}, client);
-  totalLabel_ = MakeLabel("TotalLabel", QStringLiteral("Kubaro! Triple Total"), kubaro::fonts::Arial(16),
+  bonus_ = MakeLabel("Bonus", tr("Bonus"), kubaro::fonts::Comic(15, true), {216, 216, 46, 18}, client);
+  MakeLabel("Total", tr("Total"), kubaro::fonts::Comic(15, true), {216, 400, 46, 18}, client);
+  totalLabel_ = MakeLabel("TotalLabel", tr("Kubaro! Triple Total"), kubaro::fonts::Arial(16),
                           {8, 372, 150, 20}, client);
   totalLabel_->hide();
   kubrTotal_ = MakeLabel("KubrTotal", QStringLiteral("0"), kubaro::fonts::Arial(19, true), {64, 400, 80, 24}, client);
@@ -530,13 +618,17 @@ void TKubaroForm::ShowView() {
   ShowDice();
   ShowGrid();
   for (int lamp = 1; lamp <= kubaro::RollsPerTurn; ++lamp) rollLamps_[lamp]->setVisible(view.RollLamp[lamp]);
+  SetReading(rollsLeft_, RollsLeftReading(static_cast<int>(std::count(view.RollLamp.begin() + 1, view.RollLamp.end(), true))));
   for (int player = 1; player <= kubaro::MaxPlayers; ++player) {
     playerMarkers_[player]->setVisible(view.PlayerMarker[player]);
   }
   const bool personUp = !ComputerHoldsTheTable();
-  roll_->setEnabled(view.RollEnabled && personUp);
-  if (roll_->isEnabled() && focusWidget() == nullptr) roll_->setFocus();  // a disabled Roll lost the focus
-  roll_->setToolTip(ToQt(view.RollHint));
+  const bool rollEnabled = view.RollEnabled && personUp;
+  const bool rollComesBack = rollEnabled && !roll_->isEnabled();
+  roll_->setEnabled(rollEnabled);
+  // A disabled Roll lost the focus (to a die, or to nothing): it takes it back once it may roll.
+  if (roll_->isEnabled() && (focusWidget() == nullptr || rollComesBack)) roll_->setFocus();
+  roll_->setToolTip(kubaro::ui::ShownText(view.RollHint));
   replay_->setEnabled(view.ReplayEnabled && !ComputerOwnsTheTurn());
   undo_->setEnabled(view.UndoEnabled && !ComputerOwnsTheTurn());
   undoButton_->setEnabled(undo_->isEnabled());
@@ -546,6 +638,8 @@ void TKubaroForm::ShowView() {
   kubrTotal_->setVisible(view.KubrTotalVisible);
   kubrTotal_->setText(ToQt(view.KubrTotalCaption));
   playerUp_->setText(ToQt(view.PlayerUpCaption));
+  SetReading(playerUp_, tr("Player up: %1").arg(playerUp_->text()));
+  SetReading(kubrTotal_, tr("Triple total: %1").arg(kubrTotal_->text()));
   bonus_->setToolTip(ToQt(view.BonusHint));
 }
 
@@ -555,7 +649,7 @@ void TKubaroForm::ShowCategories() {
     const kubaro::CategoryButtonView& shown = view.Categories[category];
     TRaiseLowerButton* button = categories_[category];
     button->setVisible(shown.Visible);
-    button->setToolTip(ToQt(shown.Hint));
+    button->setToolTip(kubaro::ui::ShownText(shown.Hint));
     const QColor colour = shown.Blue ? QColor(Qt::blue) : QColor(Qt::black);
     if (button->TitleColor() != colour) button->SetTitleColor(colour);
   }
@@ -566,6 +660,11 @@ void TKubaroForm::ShowDice() {
   for (int die = 1; die <= kubaro::DiceTotal; ++die) {
     dice_[die]->SetPainter(DieOf(view.DieFace[die]));
     keepMarks_[die]->setVisible(view.KeepMark[die]);
+  }
+  const std::array<int, kubaro::DiceTotal> order = DiceInReadingOrder(dice_);
+  for (int place = 0; place < kubaro::DiceTotal; ++place) {
+    const int die = order[place];
+    SetReading(dice_[die], DieReading(place + 1, view.DieFace[die], view.KeepMark[die]));
   }
 }
 
@@ -589,6 +688,7 @@ void TKubaroForm::ShowGameOver() {
   std::function<void()> review;
   if (adviceShownThisGame_ && hooks_.ShowReview) review = hooks_.ShowReview;
   auto* gameOver = new TGameQuit(this, computerPlayed, std::move(review));
+  gameOver->setAccessibleDescription(tr("Game over"));
   registerForm_(gameOver, {});
   gameOver->show();
   gameOver->raise();
@@ -597,7 +697,7 @@ void TKubaroForm::ShowGameOver() {
 
 void TKubaroForm::ShowPauseMessage() {
   ShowView();  // the turn's end is on screen behind the message: the entry, its totals, who is up
-  kubaro::ui::ShowMessage(QStringLiteral("Press ok to continue."), this, QStringLiteral("PauseMessage"));
+  kubaro::ui::ShowMessage(tr("Press ok to continue."), this, QStringLiteral("PauseMessage"));
 }
 
 kubaro::SetupChoice TKubaroForm::ReadSetupDialog() {
@@ -692,6 +792,16 @@ bool TKubaroForm::event(QEvent* event) {
 }
 
 void TKubaroForm::keyPressEvent(QKeyEvent* event) {
+  const std::optional<Command> command = kubaro::ui::CommandOf(*event);
+  if (const std::optional<int> place = command ? kubaro::ui::KeepPlace(*command) : std::nullopt) {
+    const int die = DiceInReadingOrder(dice_)[*place];
+    Play([this, die] { table_.DiceClick(die); });
+    return;
+  }
+  if (command == Command::Roll) {
+    Play([this] { table_.RollKeyPress(' '); });
+    return;
+  }
   const QString text = event->text();
   if (text.size() != 1 || text[0].unicode() > 0x7F) {
     QMainWindow::keyPressEvent(event);

@@ -187,6 +187,7 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
   QToolButton* roll_ = nullptr;
   QToolButton* noChecks_ = nullptr;
   QToolButton* undoButton_ = nullptr;
+  QLabel* rollsLeft_ = nullptr;
   QLabel* playerUp_ = nullptr;
   QLabel* bonus_ = nullptr;
   QLabel* totalLabel_ = nullptr;

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <string>
+
+// The core speaks English and knows nothing of Qt; its texts are translated where a window shows
+// them, in the "kubaro" context (CoreTexts.cpp marks each one for the translators).
+namespace kubaro::ui {
+
+// The text in the player's language; a hint such as "Score: 18" keeps its number.
+QString ShownText(const std::string& text);
+
+}  // namespace kubaro::ui

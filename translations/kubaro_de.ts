@@ -1,0 +1,582 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="de">
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Undo last move</source>
+        <translation>Letzten Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Rat</translation>
+    </message>
+    <message>
+        <source>Review game</source>
+        <translation>Spiel auswerten</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Lies mich</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Roll the dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Keep or release the top left die</source>
+        <translation>Würfel oben links halten oder freigeben</translation>
+    </message>
+    <message>
+        <source>Keep or release the top right die</source>
+        <translation>Würfel oben rechts halten oder freigeben</translation>
+    </message>
+    <message>
+        <source>Keep or release the middle die</source>
+        <translation>Mittleren Würfel halten oder freigeben</translation>
+    </message>
+    <message>
+        <source>Keep or release the bottom left die</source>
+        <translation>Würfel unten links halten oder freigeben</translation>
+    </message>
+    <message>
+        <source>Keep or release the bottom right die</source>
+        <translation>Würfel unten rechts halten oder freigeben</translation>
+    </message>
+    <message>
+        <source>Score the category, or keep the die, that has the focus</source>
+        <translation>Die Kategorie mit dem Fokus werten oder den Würfel mit dem Fokus halten</translation>
+    </message>
+    <message>
+        <source>Next die or category</source>
+        <translation>Nächster Würfel oder nächste Kategorie</translation>
+    </message>
+    <message>
+        <source>Previous die or category</source>
+        <translation>Voriger Würfel oder vorige Kategorie</translation>
+    </message>
+    <message>
+        <source>Next category (or die)</source>
+        <translation>Nächste Kategorie (oder Würfel)</translation>
+    </message>
+    <message>
+        <source>Previous category (or die)</source>
+        <translation>Vorige Kategorie (oder Würfel)</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+</context>
+<context>
+    <name>KubaroArt</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Kubaro!</source>
+        <translation>Kubaro!</translation>
+    </message>
+    <message>
+        <source>Triple!</source>
+        <translation>Dreifach!</translation>
+    </message>
+</context>
+<context>
+    <name>TGameQuit</name>
+    <message>
+        <source>The computer played too: only people make the Top Ten.</source>
+        <translation>Der Computer hat mitgespielt: In die Bestenliste kommen nur Menschen.</translation>
+    </message>
+</context>
+<context>
+    <name>TGameReview</name>
+    <message>
+        <source>Game review</source>
+        <translation>Spielauswertung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The strategy table was not ready when this game was played, so its choices were not weighed.</source>
+        <translation>Die Strategietabelle war während dieses Spiels nicht bereit, daher wurden die Entscheidungen nicht bewertet.</translation>
+    </message>
+    <message>
+        <source>Triple figures are estimates: the best-known play's own reckoning of the sheet, not exact values.</source>
+        <translation>Dreifach-Werte sind Schätzungen: die eigene Rechnung des besten bekannten Spiels, keine genauen Werte.</translation>
+    </message>
+    <message>
+        <source>Every figure is the final score expected with best play from that point on.</source>
+        <translation>Jeder Wert ist die erwartete Endpunktzahl bei bestem Spiel ab diesem Punkt.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>Expected at the start: %1   Points lost: %2   Luck: %3   Final score: %4</source>
+        <translation>Erwartet zu Beginn: %1   Verlorene Punkte: %2   Glück: %3   Endstand: %4</translation>
+    </message>
+    <message>
+        <source>(estimates)</source>
+        <translation>(Schätzungen)</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Rolls left</source>
+        <translation>Würfe übrig</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Deine Wahl</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Beste Wahl</translation>
+    </message>
+    <message>
+        <source>Lost (est.)</source>
+        <translation>Verlust (gesch.)</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>This choice cost more than %1 points.</source>
+        <translation>Diese Wahl kostete mehr als %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>Expected final score (est.)</source>
+        <translation>Erwarteter Endstand (gesch.)</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Erwarteter Endstand</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Endstand</translation>
+    </message>
+    <message>
+        <source>Roll all five</source>
+        <translation>Alle fünf würfeln</translation>
+    </message>
+    <message>
+        <source>Roll, keeping all</source>
+        <translation>Würfeln, alle halten</translation>
+    </message>
+    <message>
+        <source>Roll, keeping %1</source>
+        <translation>Würfeln, %1 halten</translation>
+    </message>
+    <message>
+        <source>Ones</source>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Kleine Straße</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Große Straße</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Kubaro!</source>
+        <translation>Kubaro!</translation>
+    </message>
+</context>
+<context>
+    <name>TKubaroForm</name>
+    <message>
+        <source>Check dice to keep</source>
+        <translation>Würfel zum Halten anklicken</translation>
+    </message>
+    <message>
+        <source>not rolled</source>
+        <translation>nicht gewürfelt</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>eins</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Würfel %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, kept</source>
+        <translation>%1, gehalten</translation>
+    </message>
+    <message>
+        <source>No rolls left</source>
+        <translation>Keine Würfe übrig</translation>
+    </message>
+    <message>
+        <source>One roll left</source>
+        <translation>Ein Wurf übrig</translation>
+    </message>
+    <message>
+        <source>Two rolls left</source>
+        <translation>Zwei Würfe übrig</translation>
+    </message>
+    <message>
+        <source>Three rolls left</source>
+        <translation>Drei Würfe übrig</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>scored zero</source>
+        <translation>null gewertet</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Kubaro!</source>
+        <translation>Kubaro!</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;High Score</source>
+        <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Moves</source>
+        <translation>&amp;Züge</translation>
+    </message>
+    <message>
+        <source>Undo last move</source>
+        <translation>Letzten Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Read Me (Help)</source>
+        <translation>Lies mich (Hilfe)</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Ein neues Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>Look at high scores</source>
+        <translation>Die Bestenliste ansehen</translation>
+    </message>
+    <message>
+        <source>Replay game with same players</source>
+        <translation>Nochmal mit denselben Spielern</translation>
+    </message>
+    <message>
+        <source>Quit game</source>
+        <translation>Spiel beenden</translation>
+    </message>
+    <message>
+        <source>Rows Left:</source>
+        <translation>Würfe:</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Release all kept dice</source>
+        <translation>Alle gehaltenen Würfel freigeben</translation>
+    </message>
+    <message>
+        <source>Player up:</source>
+        <translation>Am Zug:</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Kubaro! Triple Total</source>
+        <translation>Kubaro! Dreifach-Summe</translation>
+    </message>
+    <message>
+        <source>Player up: %1</source>
+        <translation>Am Zug: %1</translation>
+    </message>
+    <message>
+        <source>Triple total: %1</source>
+        <translation>Dreifach-Summe: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Press ok to continue.</source>
+        <translation>Mit OK geht es weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>TOptForm</name>
+    <message>
+        <source>Computer speed</source>
+        <translation>Tempo des Computers</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>langsam</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>How long each move of a computer player shows</source>
+        <translation>Wie lange jeder Zug eines Computerspielers zu sehen ist</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerGet</name>
+    <message>
+        <source>Person</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Computer: Easy</source>
+        <translation>Computer: Leicht</translation>
+    </message>
+    <message>
+        <source>Computer: Good</source>
+        <translation>Computer: Gut</translation>
+    </message>
+    <message>
+        <source>Computer: Expert</source>
+        <translation>Computer: Experte</translation>
+    </message>
+    <message>
+        <source>Who plays this seat: a person, or the computer at a strength</source>
+        <translation>Wer diesen Platz spielt: ein Mensch oder der Computer in einer Stärke</translation>
+    </message>
+    <message>
+        <source>Who plays as player %1</source>
+        <translation>Wer als Spieler %1 spielt</translation>
+    </message>
+</context>
+<context>
+    <name>kubaro</name>
+    <message>
+        <source>Ones</source>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Kleine Straße</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Große Straße</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Kubaro!</source>
+        <translation>Kubaro!</translation>
+    </message>
+    <message>
+        <source>Roll the dice!</source>
+        <translation>Würfeln!</translation>
+    </message>
+    <message>
+        <source>Click here to roll</source>
+        <translation>Hier klicken zum Würfeln</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+</context>
+</TS>

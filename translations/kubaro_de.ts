@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>KeyTable</name>
@@ -86,6 +87,10 @@
         <source>Previous category (or die)</source>
         <translation>Vorige Kategorie (oder Würfel)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
 </context>
 <context>
     <name>KeysPage</name>
@@ -122,10 +127,33 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Export games</source>
+        <translation>Spiele exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Enter the high-score password:</source>
+        <translation>Passwort der Bestenliste eingeben:</translation>
+    </message>
+</context>
+<context>
     <name>TGameQuit</name>
     <message>
         <source>The computer played too: only people make the Top Ten.</source>
         <translation>Der Computer hat mitgespielt: In die Bestenliste kommen nur Menschen.</translation>
+    </message>
+    <message>
+        <source>See how you played</source>
+        <translation>So hast du gespielt</translation>
     </message>
 </context>
 <context>
@@ -143,7 +171,7 @@
         <translation>Die Strategietabelle war während dieses Spiels nicht bereit, daher wurden die Entscheidungen nicht bewertet.</translation>
     </message>
     <message>
-        <source>Triple figures are estimates: the best-known play's own reckoning of the sheet, not exact values.</source>
+        <source>Triple figures are estimates: the best-known play&apos;s own reckoning of the sheet, not exact values.</source>
         <translation>Dreifach-Werte sind Schätzungen: die eigene Rechnung des besten bekannten Spiels, keine genauen Werte.</translation>
     </message>
     <message>
@@ -153,10 +181,6 @@
     <message>
         <source>not yet</source>
         <translation>noch nicht</translation>
-    </message>
-    <message>
-        <source>Expected at the start: %1   Points lost: %2   Luck: %3   Final score: %4</source>
-        <translation>Erwartet zu Beginn: %1   Verlorene Punkte: %2   Glück: %3   Endstand: %4</translation>
     </message>
     <message>
         <source>(estimates)</source>
@@ -277,6 +301,18 @@
     <message>
         <source>Kubaro!</source>
         <translation>Kubaro!</translation>
+    </message>
+    <message>
+        <source>Expected at the start: %1</source>
+        <translation>Erwartet zu Beginn: %1</translation>
+    </message>
+    <message>
+        <source>Expected from turn %1: %2</source>
+        <translation>Erwartet ab Zug %1: %2</translation>
+    </message>
+    <message>
+        <source>%1   Points lost: %2   Luck: %3   Final score: %4</source>
+        <translation>%1   Punkte verschenkt: %2   Glück: %3   Endstand: %4</translation>
     </message>
 </context>
 <context>
@@ -461,6 +497,18 @@
         <source>Press ok to continue.</source>
         <translation>Mit OK geht es weiter.</translation>
     </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistik</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Rat</translation>
+    </message>
+    <message>
+        <source>Review game</source>
+        <translation>Spiel nachsehen</translation>
+    </message>
 </context>
 <context>
     <name>TOptForm</name>
@@ -510,6 +558,265 @@
     <message>
         <source>Who plays as player %1</source>
         <translation>Wer als Spieler %1 spielt</translation>
+    </message>
+</context>
+<context>
+    <name>TStatistics</name>
+    <message>
+        <source>Games played:</source>
+        <translation>Gespielte Spiele:</translation>
+    </message>
+    <message>
+        <source>Mean:</source>
+        <translation>Mittel:</translation>
+    </message>
+    <message>
+        <source>Median:</source>
+        <translation>Median:</translation>
+    </message>
+    <message>
+        <source>Best:</source>
+        <translation>Bestes:</translation>
+    </message>
+    <message>
+        <source>Worst:</source>
+        <translation>Schlechtestes:</translation>
+    </message>
+    <message>
+        <source>Standard deviation:</source>
+        <translation>Standardabweichung:</translation>
+    </message>
+    <message>
+        <source>Upper bonus won:</source>
+        <translation>Bonus oben erreicht:</translation>
+    </message>
+    <message>
+        <source>Kubaros scored:</source>
+        <translation>Kubaros gewertet:</translation>
+    </message>
+    <message>
+        <source>Kubaros a game:</source>
+        <translation>Kubaros je Spiel:</translation>
+    </message>
+    <message>
+        <source>Kubaro points a game:</source>
+        <translation>Kubaro-Punkte je Spiel:</translation>
+    </message>
+    <message>
+        <source>Ones</source>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Kleine Straße</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Große Straße</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Kubaro!</source>
+        <translation>Kubaro!</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Spieler:</translation>
+    </message>
+    <message>
+        <source>&amp;Regular</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Triple</source>
+        <translation>&amp;Dreifach</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Reviewed game</source>
+        <translation>Nachgesehenes Spiel</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Verschenkte Punkte</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>Im Verlauf</translation>
+    </message>
+    <message>
+        <source>Export &amp;everyone&apos;s games</source>
+        <translation>Spiele &amp;aller exportieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget this player...</source>
+        <translation>Spieler &amp;vergessen...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>%1 (computer, %2)</source>
+        <translation>%1 (Computer, %2)</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games (%3)</source>
+        <translation>%1 von %2 Spielen (%3)</translation>
+    </message>
+    <message>
+        <source>×%1: %2</source>
+        <translation>×%1: %2</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Zeros</source>
+        <translation>Nullen</translation>
+    </message>
+    <message>
+        <source>Total (mean of every %1 games)</source>
+        <translation>Summe (Mittel je %1 Spiele)</translation>
+    </message>
+    <message>
+        <source>Moving mean</source>
+        <translation>Gleitendes Mittel</translation>
+    </message>
+    <message>
+        <source>Points lost (mean of every %1 games)</source>
+        <translation>Verschenkte Punkte (Mittel je %1 Spiele)</translation>
+    </message>
+    <message>
+        <source>The kept games could not be read: %1</source>
+        <translation>Die gespeicherten Spiele ließen sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>1 game could not be read</source>
+        <translation>1 Spiel ließ sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1 games could not be read</source>
+        <translation>%1 Spiele ließen sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>No games kept yet. Finish one and come back!</source>
+        <translation>Noch keine Spiele gespeichert. Spiel eins zu Ende und schau wieder vorbei!</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>%1 has no %2 games yet.</source>
+        <translation>%1 hat noch keine %2-Spiele.</translation>
+    </message>
+    <message>
+        <source>1 game exported.</source>
+        <translation>1 Spiel exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 games exported.</source>
+        <translation>%1 Spiele exportiert.</translation>
+    </message>
+    <message>
+        <source>The games could not be written to %1: %2</source>
+        <translation>Die Spiele ließen sich nicht nach %1 schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Forget every kept game of %1? Their figures go for good; the top-ten tables stay as they are.</source>
+        <translation>Alle gespeicherten Spiele von %1 vergessen? Die Zahlen sind dann für immer weg; die Bestenlisten bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Vergessen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+    <message>
+        <source>That password is not the one. %1 is not forgotten.</source>
+        <translation>Das Passwort stimmt nicht. %1 bleibt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be forgotten: %2</source>
+        <translation>%1 ließ sich nicht vergessen: %2</translation>
     </message>
 </context>
 <context>

@@ -49,8 +49,8 @@ struct PlayerResult {
   PlayerKind Kind = PlayerKind::Person;  // the top-ten tables hold people only
   PlayerSheet Sheet{};
   // What the review of the game found, where it weighed the player's whole game.
-  std::optional<double> PointsLost;
-  std::optional<double> Luck;
+  std::optional<double> PointsLost{};
+  std::optional<double> Luck{};
   bool operator==(const PlayerResult&) const = default;
 };
 

@@ -14,17 +14,6 @@
 namespace kubaro {
 namespace {
 
-strategy::RegularSituation RegularSituationOf(const TableSituation& now) {
-  const PlayerStanding& me = now.Players.at(now.PlayerUp - 1);
-  strategy::RegularSituation situation;
-  situation.Open = me.Open;
-  situation.UpperSum = me.UpperSum[1];
-  situation.FiveOfAKindClaimed = me.FiveOfAKindClaims > 0;
-  situation.Dice = now.Faces;
-  situation.RollsLeft = now.RollsLeft;
-  return situation;
-}
-
 AdvisedChoice FromRegular(const strategy::RegularChoice& choice) {
   if (choice.Kind == strategy::ChoiceKind::RollAgain) return {AdvisedChoice::Kind::Roll, choice.Hold, -1};
   return {AdvisedChoice::Kind::Score, {}, choice.Category};
@@ -62,7 +51,7 @@ void PutBestFirst(std::vector<WeighedChoice>& choices, const AdvisedChoice& best
 Weighing WeighRegular(const TableSituation& now, const strategy::RegularTable& table) {
   const int total = now.Players.at(now.PlayerUp - 1).Total;
   Weighing weighing;
-  for (const strategy::RegularChoice& choice : strategy::RankChoices(table, RegularSituationOf(now))) {
+  for (const strategy::RegularChoice& choice : strategy::RankChoices(table, strategy::RegularSituationOf(now))) {
     weighing.Choices.push_back({FromRegular(choice), total + choice.Value});
   }
   return weighing;

@@ -26,17 +26,6 @@ ComputerMove FromRegular(const strategy::RegularChoice& choice) {
   return {ComputerMove::Kind::Score, {}, choice.Category};
 }
 
-strategy::RegularSituation RegularSituationOf(const TableSituation& now) {
-  const PlayerStanding& me = now.Players.at(now.PlayerUp - 1);
-  strategy::RegularSituation situation;
-  situation.Open = me.Open;
-  situation.UpperSum = me.UpperSum[1];
-  situation.FiveOfAKindClaimed = me.FiveOfAKindClaims > 0;
-  situation.Dice = now.Faces;
-  situation.RollsLeft = now.RollsLeft;
-  return situation;
-}
-
 // Before the turn's first roll there is nothing to weigh: every strength rolls all five dice.
 bool BeforeFirstRoll(const TableSituation& now) { return now.RollsLeft >= RollsPerTurn; }
 
@@ -50,7 +39,7 @@ class ExpertPlayer : public ComputerPlayer {
     if (BeforeFirstRoll(now)) return {};
     if (now.Mode == GameMode::Triple) return FromTriple(triple_.Choose(TripleSituationOf(state, now.PlayerUp, now.RollsLeft)));
     if (regular_ == nullptr) throw std::logic_error("the Expert needs the Regular table for a Regular game");
-    return FromRegular(strategy::RankChoices(*regular_, RegularSituationOf(now)).front());
+    return FromRegular(strategy::RankChoices(*regular_, strategy::RegularSituationOf(now)).front());
   }
 
  private:

@@ -134,4 +134,15 @@ void OrderChoices(std::vector<RegularChoice>& choices, const kubaro::Dice& dice)
   }
 }
 
+RegularSituation RegularSituationOf(const TableSituation& now) {
+  const PlayerStanding& me = now.Players.at(now.PlayerUp - 1);
+  RegularSituation situation;
+  situation.Open = me.Open;
+  situation.UpperSum = me.UpperSum[1];
+  situation.FiveOfAKindClaimed = me.FiveOfAKindClaims > 0;
+  situation.Dice = now.Faces;
+  situation.RollsLeft = now.RollsLeft;
+  return situation;
+}
+
 }  // namespace kubaro::strategy

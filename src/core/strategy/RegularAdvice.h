@@ -9,6 +9,7 @@
 #include "RegularTable.h"
 #include "core/game/Categories.h"
 #include "core/game/Scoring.h"
+#include "core/game/TableSituation.h"
 
 // Every choice open to a Regular player after a roll, with the expected points still to come
 // (the upper bonus included) of each, best first.
@@ -43,6 +44,8 @@ struct RegularChoice {
   double Value = 0;            // the expected points still to come, bonus included
 };
 
+// The player up's situation as the table asks it: open categories, upper sum, claim, dice, rolls left.
+RegularSituation RegularSituationOf(const TableSituation& now);
 // What is wrong with the situation, or nothing when the table can answer it.
 std::optional<std::string> SituationError(const RegularTable& table, const RegularSituation& situation);
 // Every choice of the situation, best first; throws std::invalid_argument for a bad situation.

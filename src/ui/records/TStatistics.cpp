@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -131,7 +132,7 @@ TStatistics::TStatistics(kubaro::GameHistory history, Seams seams, QWidget* pare
   setTabOrder(exportAll_, export_);
   setTabOrder(export_, forget_);
   setTabOrder(forget_, close_);
-  resize(760, 720);
+  resize(QSize(760, 720).boundedTo(screen()->availableSize()));  // the whole window on a small screen
   Reload();
 }
 
@@ -177,6 +178,7 @@ void TStatistics::BuildFigures(QVBoxLayout& column) {
   categories_->setObjectName(QStringLiteral("Categories"));
   categories_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   categories_->setSelectionMode(QAbstractItemView::NoSelection);
+  categories_->setTabKeyNavigation(false);  // the arrows walk the cells; Tab goes on to the charts
   categories_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   // Rows of one line each, all thirteen in view without scrolling.
   const int rowHeight = categories_->fontMetrics().height() + 4;
@@ -329,12 +331,24 @@ void TStatistics::ShowCategories() {
   categories_->setFixedHeight(categories_->verticalHeader()->length() + categories_->horizontalHeader()->sizeHint().height() +
                               2 * categories_->frameWidth());
   categories_->clearContents();
-  if (shown_.GamesPlayed == 0) return;
-  for (const kubaro::CategoryFigures& cell : shown_.Categories) {
+  const std::vector<kubaro::CategoryFigures> none;
+  for (const kubaro::CategoryFigures& cell : shown_.GamesPlayed > 0 ? shown_.Categories : none) {
     const int at = 2 * (cell.Column - 1);
     categories_->setItem(cell.Category, at, Cell(Decimal(cell.MeanScore)));
     categories_->setItem(cell.Category, at + 1, Cell(Share(cell.ZeroShare)));
   }
+  KeepCategoryColumnsWhole();
+}
+
+// The columns share the table's width, but never so narrowly that a heading or a figure is cut:
+// Triple's six columns need more than Regular's two.
+void TStatistics::KeepCategoryColumnsWhole() {
+  QHeaderView* header = categories_->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->resizeSections(QHeaderView::ResizeToContents);
+  const int wholeColumns = header->length();
+  header->setSectionResizeMode(QHeaderView::Stretch);
+  categories_->setMinimumWidth(categories_->verticalHeader()->sizeHint().width() + wholeColumns + 2 * categories_->frameWidth());
 }
 
 void TStatistics::ShowCharts() {

@@ -61,6 +61,7 @@ class TStatistics : public QDialog {
   void ShowChosen();
   void ShowFigures();
   void ShowCategories();
+  void KeepCategoryColumnsWhole();
   void ShowCharts();
   void ShowNotice();
   QString BonusText() const;

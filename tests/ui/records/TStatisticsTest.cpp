@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -188,6 +189,13 @@ TEST_F(AnnsGamesTest, ShowsTheChosenPlayersFiguresOfEachMode) {
   auto* categories = window->findChild<QTableWidget*>(QStringLiteral("Categories"));
   ASSERT_EQ(categories->columnCount(), 6);
   EXPECT_EQ(categories->horizontalHeaderItem(4)->text(), QString::fromUtf8("Mean ×3"));
+  window->resize(1, window->height());  // as narrow as the window goes
+  QApplication::processEvents();
+  const QHeaderView* header = categories->horizontalHeader();
+  for (int column = 0; column < categories->columnCount(); ++column) {
+    const QString heading = categories->horizontalHeaderItem(column)->text();
+    EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(heading)) << heading.toStdString() << " is whole";
+  }
   EXPECT_EQ(Cell(*window, Sixes, 4), QString::number(12.0 * ColumnMultiplier(GameMode::Triple, 3), 'f', 1));
   EXPECT_EQ(Cell(*window, FourOfAKind, 5), QStringLiteral("100%"));
   EXPECT_EQ(Cell(*window, Sixes, 5), QStringLiteral("0%"));
@@ -361,6 +369,13 @@ TEST_F(StatisticsWindowTest, IsReachableByKeyboard) {
   const std::vector<std::string> order = {"Players", "Regular",   "Triple", "Categories", "Charts",
                                           "ExportAll", "Export", "Forget", "Close"};
   EXPECT_EQ(TabOrder(*window, order), order);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* categories = window->findChild<QTableWidget*>(QStringLiteral("Categories"));
+  categories->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(categories, Qt::Key_Tab);
+  EXPECT_TRUE(window->findChild<QTabWidget*>(QStringLiteral("Charts"))->isAncestorOf(QApplication::focusWidget()))
+      << "Tab leaves the table for the charts; the arrows walk its cells";
   // Every button and the chooser's label have an access key, each a letter of its own.
   QStringList captions;
   for (const char* name : {"Regular", "Triple", "ExportAll", "Export", "Forget", "Close"}) {

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <vector>
 
+#include "QuietTable.h"
 #include "core/game/GameTable.h"
 #include "core/players/ComputerPlayer.h"
 #include "core/players/TableDriver.h"
@@ -28,44 +29,6 @@ namespace {
 using namespace kubaro;
 using Clock = std::chrono::steady_clock;
 
-class SilentWindow : public TableEffects {
- public:
-  explicit SilentWindow(GameMode mode) : mode_(mode) {}
-  void PlaySound(const std::string&) override {}
-  void ShowGameOver() override {}
-  void ShowPauseMessage() override {}
-  SetupChoice ReadSetupDialog() override { return {1, mode_, {"Computer"}, DialogResult::Ok}; }
-
- private:
-  GameMode mode_;
-};
-
-class NoStore : public TableStore {
- public:
-  void ImportLegacyScoresIfPresent() override {}
-  std::optional<bool> ReadSoundSwitch() override { return false; }
-  std::optional<OptionValues> ReadOptions() override { return OptionValues{}; }
-  void RecordHighScores(GameMode, const std::vector<PlayerResult>&) override {}
-};
-
-class SeededDice : public RandomSource {
- public:
-  explicit SeededDice(unsigned seed) : engine_(seed) {}
-  void Reseed() override {}
-  int Uniform(int low, int high) override { return std::uniform_int_distribution<int>(low, high)(engine_); }
-
- private:
-  std::mt19937 engine_;
-};
-
-// The calling thread's CPU time: what a decision costs the window's thread, without the waits of a
-// busy machine.
-double ThreadMicros() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
-
 struct Played {
   std::vector<double> totals;
   std::vector<double> decisionMicros;
@@ -73,9 +36,9 @@ struct Played {
 
 // One game on the table, every decision timed; returns the final total.
 double PlayOne(GameMode mode, ComputerPlayer& player, unsigned seed, std::vector<double>& micros) {
-  SilentWindow window(mode);
-  NoStore store;
-  SeededDice dice(seed);
+  bench::SilentWindow window({1, mode, {"Computer"}, DialogResult::Ok});
+  bench::NoStore store;
+  bench::SeededDice dice(seed);
   GameTable table(window, store, dice);
   table.FormCreate();
   table.FormActivate();
@@ -85,9 +48,9 @@ double PlayOne(GameMode mode, ComputerPlayer& player, unsigned seed, std::vector
   table.ShowPlayerUp("Computer");
   while (!table.IsGameOver()) {
     const TableSituation now = table.Situation();
-    const double start = ThreadMicros();
+    const double start = 1e3 * bench::ThreadCpuMilliseconds();
     const ComputerMove move = player.Decide(now, table.State());
-    micros.push_back(ThreadMicros() - start);
+    micros.push_back(1e3 * bench::ThreadCpuMilliseconds() - start);
     for (const TableCall& call : CallsFor(move, now)) Perform(table, call);
   }
   return table.Situation().Players.at(0).Total;

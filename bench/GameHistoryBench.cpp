@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/Scoring.h"
+#include "PlausibleGames.h"
 #include "core/records/GameCsv.h"
 #include "core/records/GameHistory.h"
 #include "core/records/PlayerStatistics.h"
@@ -20,26 +20,6 @@ namespace kubaro {
 namespace {
 
 constexpr int KeptGames = 10'000;
-
-// A sheet of plausible entries in the mode's columns, and its total.
-PlayerResult Played(std::string name, PlayerKind kind, GameMode mode, std::mt19937& random) {
-  PlayerResult player{std::move(name), 0, kind, {}};
-  int total = 0;
-  for (int column = 1; column <= ColumnsOf(mode); ++column) {
-    for (int category = Ones; category <= FiveOfAKind; ++category) {
-      const int high = category <= Sixes ? 5 * (category + 1) : 40;
-      const int points = std::uniform_int_distribution<int>(0, high)(random) * ColumnMultiplier(mode, column);
-      player.Sheet[column][SheetRowOf(category)] = static_cast<std::int16_t>(points);
-      total += points;
-    }
-  }
-  player.Score = static_cast<std::int16_t>(total);
-  return player;
-}
-
-std::vector<PlayerResult> TwoSeats(GameMode mode, std::mt19937& random) {
-  return {Played("Ann", PlayerKind::Person, mode, random), Played("Ann", PlayerKind::Expert, mode, random)};
-}
 
 // One store file of each mode for the whole run, each holding 10,000 games of Ann against the
 // Expert computer, removed at exit. It goes to $TMPDIR: on a RAM disk a sync costs nothing, so
@@ -62,14 +42,10 @@ class HistoryStore {
 
  private:
   void Fill(GameMode mode) const {
-    std::mt19937 random(7);
     SettingsStore settings(File());
     if (!settings.Open(TableKey(mode))) throw StoreError(settings.LastError());
     settings.BeginUpdate();
-    const auto first = NowUtc() - std::chrono::hours(KeptGames);
-    for (int game = 0; game < KeptGames; ++game) {
-      KeepGame(settings.Connection(), mode, TwoSeats(mode, random), first + std::chrono::hours(game));
-    }
+    bench::KeepPlausibleGames(settings, mode, KeptGames);
     settings.Commit();
   }
 
@@ -93,7 +69,7 @@ void KeepGameDurable(benchmark::State& state) {
   std::mt19937 random(11);
   for (auto _ : state) {
     state.PauseTiming();
-    const auto players = TwoSeats(mode, random);
+    const auto players = bench::AnnAgainstExpert(mode, random);
     state.ResumeTiming();
     if (RecordHighScores(file, mode, players)) state.SkipWithError("the game was not kept");
   }

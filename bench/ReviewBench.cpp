@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietTable.h"
 #include "core/advice/GameReview.h"
 #include "core/game/GameTable.h"
 #include "core/players/ComputerPlayer.h"
@@ -28,38 +29,6 @@ namespace {
 
 using namespace kubaro;
 using Clock = std::chrono::steady_clock;
-
-double ThreadCpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-class SilentWindow : public TableEffects {
- public:
-  void PlaySound(const std::string&) override {}
-  void ShowGameOver() override {}
-  void ShowPauseMessage() override {}
-  SetupChoice ReadSetupDialog() override { return {4, GameMode::Triple, {"Ann", "Bob", "Cy", "Di"}, DialogResult::Ok}; }
-};
-
-class NoStore : public TableStore {
- public:
-  void ImportLegacyScoresIfPresent() override {}
-  std::optional<bool> ReadSoundSwitch() override { return false; }
-  std::optional<OptionValues> ReadOptions() override { return OptionValues{}; }
-  void RecordHighScores(GameMode, const std::vector<PlayerResult>&) override {}
-};
-
-class SeededDice : public RandomSource {
- public:
-  explicit SeededDice(unsigned seed) : engine_(seed) {}
-  void Reseed() override {}
-  int Uniform(int low, int high) override { return std::uniform_int_distribution<int>(low, high)(engine_); }
-
- private:
-  std::mt19937 engine_;
-};
 
 // Passes every notification on to the review and adds up the thread CPU time it takes.
 class TimedReview : public TableListener {
@@ -81,9 +50,9 @@ class TimedReview : public TableListener {
  private:
   template <typename Call>
   void Timed(Call call) {
-    const double start = ThreadCpuMilliseconds();
+    const double start = bench::ThreadCpuMilliseconds();
     call();
-    ms_ += ThreadCpuMilliseconds() - start;
+    ms_ += bench::ThreadCpuMilliseconds() - start;
   }
 
   GameReview& review_;
@@ -98,9 +67,9 @@ struct Run {
 };
 
 Run PlayAndOpen(unsigned seed) {
-  SilentWindow window;
-  NoStore store;
-  SeededDice dice(seed);
+  bench::SilentWindow window({4, GameMode::Triple, {"Ann", "Bob", "Cy", "Di"}, DialogResult::Ok});
+  bench::NoStore store;
+  bench::SeededDice dice(seed);
   GameTable table(window, store, dice);
   table.FormCreate();
   table.FormActivate();
@@ -126,12 +95,12 @@ Run PlayAndOpen(unsigned seed) {
   run.ReviewCpu = timed.Milliseconds();
   for (const PlayerReview& player : review.Players()) run.Decisions += player.Decisions.size();
   const Clock::time_point wallStart = Clock::now();
-  const double cpuStart = ThreadCpuMilliseconds();
+  const double cpuStart = bench::ThreadCpuMilliseconds();
   TGameReview reviewWindow(review);
   reviewWindow.show();
   reviewWindow.repaint();
   QApplication::processEvents();
-  run.WindowCpu = ThreadCpuMilliseconds() - cpuStart;
+  run.WindowCpu = bench::ThreadCpuMilliseconds() - cpuStart;
   run.WindowWall = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
   return run;
 }

@@ -21,7 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game/Scoring.h"
+#include "PlausibleGames.h"
+#include "QuietTable.h"
 #include "core/records/GameHistory.h"
 #include "core/records/PlayerStatistics.h"
 #include "core/records/SettingsStore.h"
@@ -37,44 +38,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int KeptGames = 10'000;
 
-double ThreadCpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 long EnvironmentNumber(const char* name, long fallback) {
   const char* text = std::getenv(name);
   return text != nullptr ? std::strtol(text, nullptr, 10) : fallback;
 }
 
-// A sheet of plausible entries in the mode's columns, and its total.
-PlayerResult Played(std::string name, PlayerKind kind, GameMode mode, std::mt19937& random) {
-  PlayerResult player{std::move(name), 0, kind, {}};
-  int total = 0;
-  for (int column = 1; column <= ColumnsOf(mode); ++column) {
-    for (int category = Ones; category <= FiveOfAKind; ++category) {
-      const int high = category <= Sixes ? 5 * (category + 1) : 40;
-      const int points = std::uniform_int_distribution<int>(0, high)(random) * ColumnMultiplier(mode, column);
-      player.Sheet[column][SheetRowOf(category)] = static_cast<std::int16_t>(points);
-      total += points;
-    }
-  }
-  player.Score = static_cast<std::int16_t>(total);
-  return player;
-}
-
 void Fill(const std::filesystem::path& file, GameMode mode) {
-  std::mt19937 random(7);
   SettingsStore settings(file);
   if (!settings.Open(TableKey(mode))) throw StoreError(settings.LastError());
   settings.BeginUpdate();
-  const auto first = NowUtc() - std::chrono::hours(KeptGames);
-  for (int game = 0; game < KeptGames; ++game) {
-    KeepGame(settings.Connection(), mode,
-             {Played("Ann", PlayerKind::Person, mode, random), Played("Ann", PlayerKind::Expert, mode, random)},
-             first + std::chrono::hours(game));
-  }
+  bench::KeepPlausibleGames(settings, mode, KeptGames);
   sqlite3_exec(settings.Connection(), "UPDATE game_players SET points_lost = (game % 37) / 2.0", nullptr, nullptr, nullptr);
   settings.Commit();
 }
@@ -92,23 +65,23 @@ struct Run {
 
 // What the window reads and works out before it draws anything: every kept game, Ann's figures.
 double ReadAndComputeCpu(const GameHistory& history, GameMode mode) {
-  const double cpuStart = ThreadCpuMilliseconds();
+  const double cpuStart = bench::ThreadCpuMilliseconds();
   const HistoryRead read = history.ReadAll();
   const PlayerStatistics figures = ComputeStatistics(read.Games, {"Ann", PlayerKind::Person}, mode);
   if (figures.GamesPlayed != KeptGames) std::fprintf(stderr, "read %d games of Ann\n", figures.GamesPlayed);
-  return ThreadCpuMilliseconds() - cpuStart;
+  return bench::ThreadCpuMilliseconds() - cpuStart;
 }
 
 Run Open(const GameHistory& history, GameMode mode) {
   Run run;
   const Clock::time_point wallStart = Clock::now();
-  const double cpuStart = ThreadCpuMilliseconds();
+  const double cpuStart = bench::ThreadCpuMilliseconds();
   TStatistics window(history, {[] { return true; }, [] { return QString(); }});
   if (mode == GameMode::Triple) window.findChild<QRadioButton*>(QStringLiteral("Triple"))->setChecked(true);
   window.show();
   window.repaint();
   QApplication::processEvents();
-  run.Cpu = ThreadCpuMilliseconds() - cpuStart;
+  run.Cpu = bench::ThreadCpuMilliseconds() - cpuStart;
   run.Wall = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
   for (const char* hidden : {"Totals", "PointsLost"}) window.findChild<LineChart*>(QLatin1String(hidden))->grab();
   run.AllChartsWall = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();

@@ -7,6 +7,7 @@
 
 #include "ComputerTable.h"
 #include "core/advice/Advice.h"
+#include "core/game/SituationSheet.h"
 #include "core/game/TableSituation.h"
 #include "core/strategy/RegularAdvice.h"
 #include "core/strategy/TripleBestKnownPolicy.h"
@@ -18,56 +19,9 @@ namespace {
 
 using strategy::OpenBit;
 
-// One player's sheet after a roll. Every category is open until Close writes an entry on it.
-struct Sheet {
-  GameState state;
-  MainViewState view;
+using Sheet = SituationSheet;
 
-  Sheet(GameMode mode, const Dice& dice, int rollsLeft) {
-    state.Mode = mode;
-    state.PlayerCount = 1;
-    state.CurrentPlayer = 1;
-    state.PlayerNames[1] = "Ann";
-    state.DiceCount = DiceTotal;
-    state.RollCount = static_cast<std::int16_t>(RollsPerTurn - rollsLeft);
-    for (int die = 1; die <= DiceTotal; ++die) {
-      state.DiceValues[die] = dice[die - 1];
-      state.DiceClickable[die] = rollsLeft > 0;
-    }
-    view.RollEnabled = rollsLeft > 0;
-  }
-
-  // Regular: the entries of the closed categories.
-  Sheet& Close(const std::map<int, int>& entries) {
-    for (const auto& [category, points] : entries) {
-      state.ScoreSheet[1][1][SheetRowOf(category)] = static_cast<std::int16_t>(points);
-      state.CategoryOpen[1][category] = false;
-    }
-    return *this;
-  }
-  Sheet& Bonus() {
-    state.BonusAwarded[1][1] = true;
-    state.ScoreSheet[1][1][BonusSheetRow] = BonusPoints;
-    return *this;
-  }
-  Sheet& Claimed(int points) {
-    state.KubaroTotal[1] = static_cast<std::int16_t>(points);
-    state.ScoreSheet[1][1][FiveOfAKindSheetRow] = static_cast<std::int16_t>(points);
-    return *this;
-  }
-  // Triple: the first `columns` columns of the category filled with `points` times the column
-  // (a zero marker for 0), the others empty; the category closes with its third.
-  Sheet& Fill(int category, int columns, int points) {
-    for (int column = 1; column <= TripleColumns; ++column) {
-      state.ScoreSheet[1][column][SheetRowOf(category)] = column <= columns ? TripleEntry(points, column) : 0;
-    }
-    state.CategoryOpen[1][category] = columns < TripleColumns;
-    return *this;
-  }
-
-  TableSituation Now() const { return DescribeSituation(state, view, false); }
-  Advice Ask() const { return AdviseNow(Now(), state, &SharedRegularTable()); }
-};
+Advice Ask(const Sheet& sheet) { return AdviseNow(sheet.Now(), sheet.state, &SharedRegularTable()); }
 
 AdvisedChoice Score(int category) { return {AdvisedChoice::Kind::Score, {}, category}; }
 AdvisedChoice Roll(std::array<bool, DiceTotal> keep) { return {AdvisedChoice::Kind::Roll, keep, -1}; }
@@ -121,7 +75,7 @@ TEST(AdviseNowTest, RegularFiguresWorkedOutByHand) {
        253 + 150 + 29},
   };
   for (const Case& c : cases) {
-    const Advice advice = c.sheet.Ask();
+    const Advice advice = Ask(c.sheet);
     ASSERT_EQ(advice.Status, AdviceStatus::Ready) << c.what;
     EXPECT_EQ(advice.Best, c.best) << c.what;
     EXPECT_NEAR(advice.ExpectedFinal, c.expected, 1e-9) << c.what;
@@ -153,7 +107,7 @@ TEST(AdviseNowTest, RegularSheetReachesTheEngineAsItStands) {
        {lowerOpen, 70, true, {6, 6, 6, 6, 6}, 1}},
   };
   for (const Case& c : cases) {
-    const Advice advice = c.sheet.Ask();
+    const Advice advice = Ask(c.sheet);
     const auto ranked = strategy::RankChoices(SharedRegularTable(), c.engine);
     const int total = c.sheet.Now().Players[0].Total;
     ASSERT_EQ(advice.Choices.size(), ranked.size()) << c.what;
@@ -175,7 +129,7 @@ TEST(AdviseNowTest, TripleFiguresAreThePolicysEstimates) {
   const int total = 5 * (1 + 2 + 3) + 25 + 50 + 20;  // Triple..Large and Kubaro! at 1 x column
   ASSERT_EQ(sheet.Now().Players[0].Total, total);
 
-  const Advice advice = sheet.Ask();
+  const Advice advice = Ask(sheet);
   ASSERT_EQ(advice.Status, AdviceStatus::Ready);
   EXPECT_TRUE(advice.Estimate);
   EXPECT_EQ(advice.Best, Score(FullHouse));
@@ -191,7 +145,7 @@ TEST(AdviseNowTest, TripleKubaroButtonScoringAZero) {
   Sheet sheet(GameMode::Triple, {1, 2, 3, 4, 6}, 0);
   for (int category = Ones; category <= Chance; ++category) sheet.Fill(category, 3, 0);
   sheet.Fill(FiveOfAKind, 2, 50);
-  const Advice advice = sheet.Ask();
+  const Advice advice = Ask(sheet);
   ASSERT_EQ(advice.Status, AdviceStatus::Ready);
   EXPECT_EQ(advice.Best, Score(FiveOfAKind));
   EXPECT_NEAR(advice.ExpectedFinal, 150, 1e-9);

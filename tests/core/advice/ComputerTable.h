@@ -11,16 +11,10 @@
 #include "core/game/TableFakes.h"
 #include "core/players/ComputerPlayer.h"
 #include "core/players/TableDriver.h"
-#include "core/strategy/RegularTable.h"
+#include "core/strategy/SharedRegularTable.h"
 
 // Whole games at a table with fakes around it, every seat a computer player, for the advice tests.
 namespace kubaro::testing_support {
-
-// The whole Regular table, worked out once for this test program.
-inline const strategy::RegularTable& SharedRegularTable() {
-  static const strategy::RegularTable table = strategy::RegularTable::Compute();
-  return table;
-}
 
 class ComputerTable {
  public:

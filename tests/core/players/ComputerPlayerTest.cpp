@@ -12,8 +12,9 @@
 #include "core/game/TableSituation.h"
 #include "core/players/ComputerPlayer.h"
 #include "core/players/TableDriver.h"
-#include "core/strategy/RegularTable.h"
+#include "core/game/SituationSheet.h"
 #include "core/game/TableFakes.h"
+#include "core/strategy/SharedRegularTable.h"
 
 // The computer players' moves: what each strength does in situations whose right answer a keen
 // player knows, that every move is one the table offers, and that their games run to the end.
@@ -25,43 +26,7 @@ using Keep = std::array<bool, DiceTotal>;
 constexpr std::array<ComputerStrength, 3> Strengths = {ComputerStrength::Easy, ComputerStrength::Good,
                                                        ComputerStrength::Expert};
 
-// The whole Regular table, worked out once for this test program.
-const strategy::RegularTable& FullTable() {
-  static const strategy::RegularTable table = strategy::RegularTable::Compute();
-  return table;
-}
-
-// One player's sheet after a roll, as the table would describe it.
-struct Sheet {
-  GameState state;
-  MainViewState view;
-
-  Sheet(GameMode mode, const Dice& dice, int rollsLeft) {
-    state.Mode = mode;
-    state.PlayerCount = 1;
-    state.CurrentPlayer = 1;
-    state.PlayerNames[1] = "Ann";
-    state.DiceCount = DiceTotal;
-    state.RollCount = static_cast<std::int16_t>(RollsPerTurn - rollsLeft);
-    for (int die = 1; die <= DiceTotal; ++die) {
-      state.DiceValues[die] = dice[die - 1];
-      state.DiceClickable[die] = rollsLeft > 0;
-    }
-    view.RollEnabled = rollsLeft > 0;
-  }
-
-  // Closes every closing category but `open`, writing `upper` (Ones..Sixes) on the closed upper rows.
-  Sheet& OnlyOpen(const std::vector<int>& open, const std::array<int, UpperCategoryCount>& upper) {
-    for (int category = Ones; category <= Chance; ++category) {
-      const bool stays = std::find(open.begin(), open.end(), category) != open.end();
-      state.CategoryOpen[1][category] = stays;
-      if (!stays) state.ScoreSheet[1][1][SheetRowOf(category)] = IsUpper(category) ? upper[category] : 1;
-    }
-    return *this;
-  }
-
-  TableSituation Now() const { return DescribeSituation(state, view, false); }
-};
+using Sheet = SituationSheet;
 
 ComputerMove Roll(Keep keep) { return {ComputerMove::Kind::Roll, keep, -1}; }
 ComputerMove Score(int category) { return {ComputerMove::Kind::Score, {}, category}; }
@@ -96,7 +61,7 @@ std::vector<TellingCase> TellingCases() {
 
 TEST(ComputerPlayerTest, TellingSituations) {
   for (const TellingCase& c : TellingCases()) {
-    auto player = MakeComputerPlayer(c.strength, 1, &FullTable());
+    auto player = MakeComputerPlayer(c.strength, 1, &SharedRegularTable());
     const ComputerMove move = player->Decide(c.sheet.Now(), c.sheet.state);
     EXPECT_EQ(move, c.expected) << ComputerStrengthNames[static_cast<int>(c.strength)] << ": " << c.what
                                 << " (got " << (move.What == ComputerMove::Kind::Score ? "score " : "roll ")
@@ -175,7 +140,7 @@ class ComputerGame {
     table.AcceptSetup();
     table.FormActivate();
     table.ShowPlayerUp("Ann");
-    const strategy::RegularTable* regular = mode == GameMode::Regular ? &FullTable() : nullptr;
+    const strategy::RegularTable* regular = mode == GameMode::Regular ? &SharedRegularTable() : nullptr;
     for (const ComputerStrength strength : seats) players.push_back(MakeComputerPlayer(strength, seed, regular));
   }
 

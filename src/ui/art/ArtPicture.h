@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
 #include <functional>
+
+#include "ui/art/KeyboardFace.h"
 
 class QPainter;
 
 // A picture on a window, painted by a drawing function at the screen's own resolution.
 // A clickable picture shows the hand pointer and emits clicked() on a left click; given the
 // keyboard focus (a tab focus policy), it also emits it on Return and moves the focus on Up and Down.
-class ArtPicture : public QWidget {
+class ArtPicture : public kubaro::art::KeyboardFace {
   Q_OBJECT
 
  public:
@@ -25,12 +26,9 @@ class ArtPicture : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
+  bool Choose() override;
 
  private:
   Painter painter_;
   bool clickable_;
-  bool keyboardFocus_ = false;
 };

@@ -145,14 +145,26 @@ void InstallAccessibleControls() {
   (void)installed;
 }
 
+// Like Qt's own name changes, these are sent whether or not a screen reader is listening: the
+// bridge drops what no one asked for, and a test's update handler hears them all.
 void AnnounceCellChange(QWidget* widget, int column, int row) {
-  if (!QAccessible::isActive()) return;
   QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(widget);
   const auto* reading = dynamic_cast<const GridReading*>(widget);
   if (grid == nullptr || reading == nullptr) return;
   QAccessibleEvent event(grid, QAccessible::NameChanged);
   event.setChild(row * reading->ReadingColumns() + column);
   QAccessible::updateAccessibility(&event);
+}
+
+void ShowHeard(const std::vector<QWidget*>& widgets, const std::function<void()>& show) {
+  std::vector<QString> before;
+  for (const QWidget* widget : widgets) before.push_back(widget->accessibleName());
+  show();
+  for (std::size_t index = 0; index < widgets.size(); ++index) {
+    if (widgets[index]->accessibleName() != before[index]) continue;
+    QAccessibleEvent event(widgets[index], QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 }  // namespace kubaro::ui

@@ -3,6 +3,8 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -26,5 +28,9 @@ class GridReading {
 void InstallAccessibleControls();
 // Tells a screen reader that a cell of the grid in widget has changed.
 void AnnounceCellChange(QWidget* widget, int column, int row);
+// Runs show, after which every one of widgets is to be heard. Qt tells a screen reader of each
+// name that show changes; a name that show left as it was (a die that came up as it lay) is told
+// here, so that every one of them is heard once.
+void ShowHeard(const std::vector<QWidget*>& widgets, const std::function<void()>& show);
 
 }  // namespace kubaro::ui

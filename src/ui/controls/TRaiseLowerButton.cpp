@@ -3,8 +3,6 @@
 
 #include <QApplication>
 #include <QEnterEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,9 +10,7 @@
 #include <QWindow>
 
 #include "ui/art/Contrast.h"
-#include "ui/art/FocusFrame.h"
 #include "ui/controls/AccessibleControls.h"
-#include "ui/common/KeyTable.h"
 
 namespace {
 // Where a picture goes at rest: left 8, top 8, 33 x 25 pixels.
@@ -22,7 +18,7 @@ const QRect PictureRect(8, 8, 33, 25);
 const QSize ConstructedSize(49, 45);
 }  // namespace
 
-TRaiseLowerButton::TRaiseLowerButton(QWidget* parent) : QWidget(parent) {
+TRaiseLowerButton::TRaiseLowerButton(QWidget* parent) : KeyboardFace(parent) {
   resize(ConstructedSize);
   setAutoFillBackground(false);
   setBackgroundRole(QPalette::Button);
@@ -125,7 +121,7 @@ void TRaiseLowerButton::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
-  if (keyboardFocus_ && hasFocus()) kubaro::art::PaintFocusFrame(painter, rect(), palette());
+  PaintKeyboardFocus(painter);
 }
 
 void TRaiseLowerButton::SetMarked(bool marked) {
@@ -149,7 +145,7 @@ void TRaiseLowerButton::leaveEvent(QEvent* event) {
 }
 
 void TRaiseLowerButton::mousePressEvent(QMouseEvent* event) {
-  keyboardFocus_ = false;  // the mouse has taken over: the frame goes
+  ForgetKeyboardFocus();
   SetBevel(Bevel::Lowered);
   QWidget::mousePressEvent(event);
 }
@@ -162,28 +158,7 @@ void TRaiseLowerButton::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
 }
 
-void TRaiseLowerButton::keyPressEvent(QKeyEvent* event) {
-  using kubaro::ui::Command;
-  const std::optional<Command> command = kubaro::ui::CommandOf(*event);
-  if (command == Command::Choose) {
-    emit clicked();
-  } else if (command == Command::NextCategory) {
-    focusNextChild();
-  } else if (command == Command::PreviousCategory) {
-    focusPreviousChild();
-  } else {
-    QWidget::keyPressEvent(event);  // the window's keys (Space, the digits) go on to it
-  }
-}
-
-void TRaiseLowerButton::focusInEvent(QFocusEvent* event) {
-  const kubaro::art::FocusShow show = kubaro::art::FocusShowFor(event->reason());
-  if (show != kubaro::art::FocusShow::Keep) keyboardFocus_ = show == kubaro::art::FocusShow::Show;
-  QWidget::focusInEvent(event);
-  update();
-}
-
-void TRaiseLowerButton::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  update();
+bool TRaiseLowerButton::Choose() {
+  emit clicked();
+  return true;
 }

@@ -4,7 +4,8 @@
 #include <QColor>
 #include <QPixmap>
 #include <QString>
-#include <QWidget>
+
+#include "ui/art/KeyboardFace.h"
 
 class QHelpEvent;
 
@@ -13,7 +14,7 @@ class QHelpEvent;
 // the control emits clicked() while the control is still drawn lowered. Its hint lets clicks
 // through to whatever lies under it. With the keyboard focus (it takes it from Tab only), Return
 // emits clicked() and the arrows move the focus on; only a focus the keyboard brought is framed.
-class TRaiseLowerButton : public QWidget {
+class TRaiseLowerButton : public kubaro::art::KeyboardFace {
   Q_OBJECT
   Q_PROPERTY(QString Title READ Title WRITE SetTitle)
   Q_PROPERTY(QPixmap Picture READ Picture WRITE SetPicture)
@@ -50,9 +51,7 @@ class TRaiseLowerButton : public QWidget {
   void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
+  bool Choose() override;
 
  private:
   void ShowHint(const QHelpEvent& event);
@@ -64,5 +63,4 @@ class TRaiseLowerButton : public QWidget {
   QPixmap picture_;
   Bevel bevel_ = Bevel::None;
   bool marked_ = false;
-  bool keyboardFocus_ = false;
 };

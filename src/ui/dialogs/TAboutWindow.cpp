@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,8 +52,10 @@ QPixmap Logo() {
   PaintDie(painter, QRectF(22.5, 3.5, 17, 17), 3);
   QPainterPath name;
   name.addText(46, 20, kubaro::fonts::Serif(22, true, true), QStringLiteral("Kubaro!"));
+  // The red name reads on a light window; on a dark one it is lightened until it reads there.
+  const QColor window = QGuiApplication::palette().color(QPalette::Window);
   painter.setPen(QPen(QColor(90, 0, 0), 1));
-  painter.setBrush(QColor(200, 20, 30));
+  painter.setBrush(kubaro::art::Readable(QColor(200, 20, 30), window));
   painter.drawPath(name);
   return logo;
 }

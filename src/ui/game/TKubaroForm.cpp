@@ -141,6 +141,15 @@ void SetReading(Widget* widget, const QString& reading) {
   if (widget->accessibleName() != reading) widget->setAccessibleName(reading);
 }
 
+// The dice that rolled, in reading order: what a screen reader hears when they come to rest.
+std::vector<QWidget*> RolledDice(const std::array<ArtPicture*, 6>& dice, const kubaro::MainViewState& view) {
+  std::vector<QWidget*> rolled;
+  for (int die : DiceInReadingOrder(dice)) {
+    if (!view.KeepMark[die]) rolled.push_back(dice[die]);
+  }
+  return rolled;
+}
+
 // Tab walks from Roll through the dice in reading order and down the categories.
 void ChainTabs(QWidget* roll, const std::array<ArtPicture*, 6>& dice,
                const std::array<TRaiseLowerButton*, kubaro::CategoryCount>& categories) {
@@ -593,7 +602,7 @@ std::function<void()> TKubaroForm::WaitingForRest(void (TKubaroForm::*command)()
 // The waiting commands run one by one from the event loop, so that one that fails (and is reported)
 // does not take the others with it.
 void TKubaroForm::DiceRested() {
-  ShowView();
+  kubaro::ui::ShowHeard(RolledDice(dice_, table_.View()), [this] { ShowView(); });
   AdviseAfterRoll();
   computer_->Wake();
   for (auto& command : std::exchange(waitingForRest_, {})) {
@@ -638,7 +647,7 @@ void TKubaroForm::ShowView() {
   kubrTotal_->setVisible(view.KubrTotalVisible);
   kubrTotal_->setText(ToQt(view.KubrTotalCaption));
   playerUp_->setText(ToQt(view.PlayerUpCaption));
-  SetReading(playerUp_, tr("Player up: %1").arg(playerUp_->text()));
+  SetReading(playerUp_, table_.IsGameOver() ? tr("Game over") : tr("Player up: %1").arg(playerUp_->text()));
   SetReading(kubrTotal_, tr("Triple total: %1").arg(kubrTotal_->text()));
   bonus_->setToolTip(ToQt(view.BonusHint));
 }

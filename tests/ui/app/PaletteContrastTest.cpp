@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <map>
 
 #include "core/media/AviClip.h"
 #include "core/media/AviClipWriter.h"
@@ -19,6 +21,9 @@ namespace {
 
 using kubaro::art::Contrast;
 using kubaro::art::ReadableContrast;
+
+// Where the logo's name begins, right of its two dice.
+constexpr int LogoNameLeft = 46;
 
 QPalette DarkPalette() {
   QPalette dark;
@@ -104,6 +109,23 @@ QColor CaptionInk(QWidget& picture) {
   return best;
 }
 
+// The colour the About box's logo fills the name with: the commonest opaque colour right of the dice.
+QColor LogoNameInk(const QWidget& about) {
+  const auto* logo = about.findChild<const QLabel*>(QStringLiteral("Image1"));
+  if (logo == nullptr) return {};
+  const QImage image = logo->pixmap().toImage();
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = LogoNameLeft; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) == 255) ++counts[image.pixel(x, y)];
+    }
+  }
+  if (counts.empty()) return {};
+  return QColor::fromRgba(std::max_element(counts.begin(), counts.end(), [](const auto& one, const auto& other) {
+                            return one.second < other.second;
+                          })->first);
+}
+
 class PaletteContrastTest : public GameWindowTest {
  protected:
   void TearDown() override {
@@ -151,8 +173,15 @@ class PaletteContrastTest : public GameWindowTest {
 TEST_F(PaletteContrastTest, UnderADarkPaletteEveryTextReads) {
   QApplication::setPalette(DarkPalette());
   StartProgram();
+  QDir().mkpath(QStringLiteral(KUBARO_SCREENSHOT_DIR));
   std::size_t checked = 0;
-  CheckEveryWindow([&checked](QWidget& window) {
+  const QColor darkWindow = DarkPalette().color(QPalette::Window);
+  QColor aboutLogo = darkWindow;
+  CheckEveryWindow([&](QWidget& window) {
+    if (window.objectName() == QStringLiteral("AboutWindow")) {
+      aboutLogo = LogoNameInk(window);
+      window.grab().save(QStringLiteral(KUBARO_SCREENSHOT_DIR "/about-dark.png"));
+    }
     for (const Ink& ink : InksOf(window)) {
       ++checked;
       EXPECT_GE(Contrast(ink.Text, ink.Background), ReadableContrast)
@@ -160,11 +189,11 @@ TEST_F(PaletteContrastTest, UnderADarkPaletteEveryTextReads) {
     }
   });
   EXPECT_GT(checked, 20U) << "the windows' texts were found";
+  EXPECT_GE(Contrast(aboutLogo, darkWindow), ReadableContrast) << "the About box's logo: " << aboutLogo.name().toStdString();
   for (const char* picture : {"NewGame", "HighScores", "Replay", "ExitGame"}) {
     auto* shown = Control<QWidget>(QString::fromLatin1(picture));
     EXPECT_GE(Contrast(CaptionInk(*shown), shown->palette().color(QPalette::Window)), ReadableContrast) << picture;
   }
-  QDir().mkpath(QStringLiteral(KUBARO_SCREENSHOT_DIR));
   Main().grab().save(QStringLiteral(KUBARO_SCREENSHOT_DIR "/main-window-dark.png"));
 }
 
@@ -178,6 +207,12 @@ TEST_F(PaletteContrastTest, UnderTheLightPaletteTheGameKeepsItsOwnColours) {
   }
   auto* newGame = Control<QWidget>(QStringLiteral("NewGame"));
   EXPECT_EQ(CaptionInk(*newGame), QColor(40, 30, 20)) << "the captions keep their ink";
+  WriteClip();
+  Control<QAction>(QStringLiteral("About1"))->trigger();
+  QWidget* about = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (about = QApplication::activeWindow()) != nullptr && about != &Main(); }));
+  EXPECT_EQ(LogoNameInk(*about), QColor(200, 20, 30)) << "the logo keeps its red";
+  about->close();
   QDir().mkpath(QStringLiteral(KUBARO_SCREENSHOT_DIR));
   Main().grab().save(QStringLiteral(KUBARO_SCREENSHOT_DIR "/main-window-light.png"));
 }

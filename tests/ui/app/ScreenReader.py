@@ -1,12 +1,42 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The screen reader's side of RealWindowScreenReader.sh: starts the program, finds it on the
-# accessibility bus and reads its main window. Usage: ScreenReader.py PROGRAM
+# accessibility bus, reads its main window and listens to what it announces. Usage: ScreenReader.py PROGRAM
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+
+class Heard:
+    """The names the program announces, as a screen reader hears them: each change of an accessible name."""
+
+    def __init__(self):
+        self.names = []
+
+    def __call__(self, event):
+        try:
+            self.names.append(event.source.name)
+        except Exception:  # a node that went away before it was read
+            pass
+
+    def take_until(self, test, seconds=15):
+        end = time.time() + seconds
+        while time.time() < end and not test(self.names):
+            pump(0.2)
+        names, self.names = self.names, []
+        return names
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.05)
 
 
 def application(names, seconds=30):
@@ -56,6 +86,20 @@ def key(*keys):
     time.sleep(0.6)
 
 
+def check_scoring_is_heard(seen, heard, failures):
+    """Chance, pressed as a screen reader presses a button, is heard as its score in the grid."""
+    chance = next((node for name, role, node in seen if name == "Chance" and role == "push button"), None)
+    if chance is None:
+        failures.append("no Chance button to press")
+        return
+    heard.take_until(lambda names: False, seconds=0.5)
+    chance.queryAction().doAction(0)
+    names = heard.take_until(lambda names: any(", Chance: " in name for name in names))
+    print("heard after scoring Chance: " + "; ".join(names))
+    if not any(", Chance: " in name for name in names):
+        failures.append("scoring Chance was not announced")
+
+
 def main():
     program = subprocess.Popen([sys.argv[1]])
     failures = []
@@ -76,9 +120,19 @@ def main():
 
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Kubaro!$", "windowactivate", "--sync"],
                        check=True)
+        heard = Heard()
+        pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
+        pump(1.0)  # the program learns that someone listens
         key("F2")
         key("Return")
+        heard.take_until(lambda names: False, seconds=1)
         key("space")
+        names = heard.take_until(lambda names: "Two rolls left" in names)
+        print("heard after a roll: " + "; ".join(names))
+        if "Two rolls left" not in names:
+            failures.append("the roll's rolls left were not announced")
+        if len([name for name in names if name.startswith("Die ")]) != 5:
+            failures.append("not every die was announced when the dice came to rest")
         seen = wait_for(app, lambda s: any(n == "Two rolls left" for n, _, _ in s))
         names_now = [name for name, _, _ in seen]
         if "Two rolls left" not in names_now:
@@ -92,6 +146,7 @@ def main():
         for name, role, _ in seen:
             if name.startswith("Die "):
                 print(f"read: {role}: {name}")
+        check_scoring_is_heard(seen, heard, failures)
     finally:
         program.terminate()
         program.wait(timeout=10)

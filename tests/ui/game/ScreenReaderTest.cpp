@@ -3,11 +3,57 @@
 // the same ones the desktop's bridge reads.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "GameWindowFixture.h"
 
 namespace kubaro::testing_ui {
 namespace {
+
+// The names a screen reader is told of, in order, while a Listener lives.
+std::vector<std::string>* heardNames = nullptr;
+
+void Hear(QAccessibleEvent* event) {
+  if (heardNames == nullptr || event->type() != QAccessible::NameChanged) return;
+  if (QAccessibleInterface* reader = event->accessibleInterface()) heardNames->push_back(reader->text(QAccessible::Name).toStdString());
+}
+
+// Takes the place of the desktop's bridge: accessibility is on, as with a screen reader running,
+// and every accessibility event comes to Hear.
+class Listener {
+ public:
+  Listener() : before_(QAccessible::installUpdateHandler(&Hear)) {
+    heardNames = &heard_;
+    Bridge()->setActive(true);
+  }
+  ~Listener() {
+    Bridge()->setActive(false);
+    heardNames = nullptr;
+    QAccessible::installUpdateHandler(before_);
+  }
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+
+  // What was heard since the last call.
+  std::vector<std::string> Take() { return std::exchange(heard_, {}); }
+  // The same, in alphabetical order: what was heard, whatever came first.
+  std::multiset<std::string> TakeAll() {
+    const std::vector<std::string> heard = Take();
+    return {heard.begin(), heard.end()};
+  }
+
+ private:
+  static QPlatformAccessibility* Bridge() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
+
+  QAccessible::UpdateHandler before_;
+  std::vector<std::string> heard_;
+};
 
 class ScreenReaderTest : public GameWindowTest {
  protected:
@@ -48,6 +94,50 @@ TEST_F(ScreenReaderTest, DiceLampsAndPlayerUpSayWhatTheyShow) {
 
   Click(CategoryButton("Sixes"));
   EXPECT_EQ(Name(QStringLiteral("PlayerUp")), QStringLiteral("Player up: Bob"));
+}
+
+TEST_F(ScreenReaderTest, ARollIsHeardDieByDieWhenTheDiceRestWithTheRollsLeft) {
+  StartProgram();
+  StartGame({"Ann", "Bob"}, false);
+  Listener listener;
+  Roll({3, 5, 6, 1, 2});
+  EXPECT_EQ(listener.TakeAll(), (std::multiset<std::string>{"Die 1: three", "Die 2: one", "Die 3: five", "Die 4: six",
+                                                            "Die 5: two", "Two rolls left"}));
+
+  PressKey(Qt::Key_2);
+  EXPECT_EQ(listener.Take(), std::vector<std::string>{"Die 2: one, kept"});
+  // Die 1 comes up three again and die 4 six again: a screen reader hears them all the same,
+  // and not the kept die, which did not roll.
+  Roll({3, 1, 6, 6, 4}, {false, false, false, true, false});
+  EXPECT_EQ(listener.TakeAll(), (std::multiset<std::string>{"Die 1: three", "Die 3: one", "Die 4: six", "Die 5: four",
+                                                            "One roll left"}));
+}
+
+TEST_F(ScreenReaderTest, AScoreAndThePlayerUpAreHeardThenTheGameOver) {
+  StartProgram();
+  StartGame({"Ann", "Bob"}, false);
+  Roll({6, 6, 6, 2, 3});
+  Listener listener;
+  Click(CategoryButton("Sixes"));
+  std::multiset<std::string> heard = listener.TakeAll();
+  for (const char* reading : {"Ann, Sixes: 18", "Ann, Total: 18", "Player up: Bob"}) {
+    EXPECT_EQ(heard.count(reading), 1U) << reading;
+  }
+  EXPECT_EQ(heard.count("Game over"), 0U);
+
+  Roll({1, 2, 3, 4, 6});
+  Click(CategoryButton("Sixes"));
+  for (const char* category : {"Ones", "Twos", "Threes", "Fours", "Fives", "Triple", "Fourtlet", "Small", "Large",
+                               "FullHouse", "Chance"}) {
+    for (int player = 0; player < 2; ++player) {
+      Roll({1, 2, 3, 4, 6});
+      Click(CategoryButton(category));
+    }
+  }
+  ASSERT_FALSE(GameOverWindows().empty());
+  heard = listener.TakeAll();
+  EXPECT_EQ(heard.count("Game over"), 1U);
+  EXPECT_EQ(heard.count("Bob, Chance: 16"), 1U);
 }
 
 TEST_F(ScreenReaderTest, CategoriesAreButtonsThatSayTheirScoreAndPressLikeAClick) {

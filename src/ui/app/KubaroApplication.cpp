@@ -26,16 +26,21 @@ KubaroApplication::KubaroApplication(int& argc, char** argv) : QApplication(argc
   LoadTranslations();
 }
 
-// The game's texts and Qt's own (the buttons of a message box) in the desktop's language; a
-// language without a translation stays English.
+// The game's texts in the desktop's language, and with them Qt's own (the buttons of a message
+// box, the file dialog); a language without a translation of the game stays English throughout,
+// and without Qt's translation file (a separate package) Qt's own texts stay English.
 void KubaroApplication::LoadTranslations() {
   auto* game = new QTranslator(this);
-  if (game->load(QLocale(), QStringLiteral("kubaro"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
-    installTranslator(game);
+  if (!game->load(QLocale(), QStringLiteral("kubaro"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    delete game;
+    return;
   }
+  installTranslator(game);
   auto* qt = new QTranslator(this);
   if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     installTranslator(qt);
+  } else {
+    delete qt;
   }
 }
 

@@ -640,7 +640,7 @@ void TKubaroForm::ShowView() {
   playerUp_->setText(ToQt(view.PlayerUpCaption));
   SetReading(playerUp_, tr("Player up: %1").arg(playerUp_->text()));
   SetReading(kubrTotal_, tr("Triple total: %1").arg(kubrTotal_->text()));
-  bonus_->setToolTip(ToQt(view.BonusHint));
+  bonus_->setToolTip(kubaro::ui::ShownText(view.BonusHint));
 }
 
 void TKubaroForm::ShowCategories() {

@@ -1290,5 +1290,21 @@ Der Punktestand bisher: %2</translation>
         <source>elite.dat held no scores, but it could not be removed.</source>
         <translation>elite.dat enthielt keine Punkte, konnte aber nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t launch default browser</source>
+        <translation>Der Standardbrowser ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>database disk image is malformed</source>
+        <translation>Die Datenbankdatei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>attempt to write a readonly database</source>
+        <translation>Die Datenbank ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>database is locked</source>
+        <translation>Die Datenbank ist gesperrt</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Advice</name>
+    <message>
+        <source>keep the ringed dice and roll again</source>
+        <translation>die eingekreisten Würfel halten und noch einmal würfeln</translation>
+    </message>
+    <message>
+        <source>roll all five again</source>
+        <translation>alle fünf noch einmal würfeln</translation>
+    </message>
+    <message>
+        <source>score %1 now</source>
+        <translation>jetzt %1 werten</translation>
+    </message>
+    <message>
+        <source>about %1 at the end (an estimate)</source>
+        <translation>am Ende etwa %1 (geschätzt)</translation>
+    </message>
+    <message>
+        <source>%1 expected at the end</source>
+        <translation>am Ende %1 erwartet</translation>
+    </message>
+    <message>
+        <source>Advice: %1; %2.</source>
+        <translation>Rat: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Advice: still working out the best play, a moment...</source>
+        <translation>Rat: Das beste Spiel wird noch berechnet, einen Moment...</translation>
+    </message>
+</context>
+<context>
     <name>KeyTable</name>
     <message>
         <source>New game</source>
@@ -144,6 +175,95 @@
         <source>Enter the high-score password:</source>
         <translation>Passwort der Bestenliste eingeben:</translation>
     </message>
+    <message>
+        <source>Triple Kubaro!</source>
+        <translation>Dreifach-Kubaro!</translation>
+    </message>
+    <message>
+        <source>Regular Kubaro!</source>
+        <translation>Normales Kubaro!</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished:
+%1 with %2, and %3 up next.
+
+Go on with it?</source>
+        <translation>Ein Spiel wurde nicht zu Ende gespielt:
+%1 mit %2, als Nächstes ist %3 dran.
+
+Weiterspielen?</translation>
+    </message>
+    <message>
+        <source>Start this game over?</source>
+        <translation>Dieses Spiel neu beginnen?</translation>
+    </message>
+    <message>
+        <source>Leave this game for a new one?</source>
+        <translation>Dieses Spiel für ein neues verlassen?</translation>
+    </message>
+    <message>
+        <source>Quit in the middle of the game?</source>
+        <translation>Mitten im Spiel beenden?</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Password error.</source>
+        <translation>Falsches Passwort.</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished, but it cannot be restored: %1.
+It is kept aside until the next game is finished.</source>
+        <translation>Ein Spiel wurde nicht zu Ende gespielt, lässt sich aber nicht wiederherstellen: %1.
+Es wird aufbewahrt, bis das nächste Spiel beendet ist.</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Weiterspielen</translation>
+    </message>
+    <message>
+        <source>Put it aside</source>
+        <translation>Beiseitelegen</translation>
+    </message>
+    <message>
+        <source>%1
+The scores so far: %2</source>
+        <translation>%1
+Der Punktestand bisher: %2</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Weiterspielen</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutWindow</name>
+    <message>
+        <source>Kubaro! Homepage</source>
+        <translation>Kubaro!-Homepage</translation>
+    </message>
+    <message>
+        <source>by Hollowmere Games</source>
+        <translation>von Hollowmere Games</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>TGameQuit</name>
@@ -154,6 +274,22 @@
     <message>
         <source>See how you played</source>
         <translation>So hast du gespielt</translation>
+    </message>
+    <message>
+        <source>Game Over, Loser!</source>
+        <translation>Spielende, Verlierer!</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spielende!</translation>
+    </message>
+    <message>
+        <source>It was destined to end this way...</source>
+        <translation>Es sollte wohl so enden...</translation>
+    </message>
+    <message>
+        <source>Click here to get on with the game!</source>
+        <translation>Hier klicken und weiter geht’s!</translation>
     </message>
 </context>
 <context>
@@ -514,7 +650,7 @@
     <name>TOptForm</name>
     <message>
         <source>Computer speed</source>
-        <translation>Tempo des Computers</translation>
+        <translation>Computertempo</translation>
     </message>
     <message>
         <source>slow</source>
@@ -531,6 +667,132 @@
     <message>
         <source>How long each move of a computer player shows</source>
         <translation>Wie lange jeder Zug eines Computerspielers zu sehen ist</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Wave files (*.wav)</source>
+        <translation>Wave-Dateien (*.wav)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Sound On?</source>
+        <translation>Ton an?</translation>
+    </message>
+    <message>
+        <source>Allow ToolTip Score Hints</source>
+        <translation>Punktehinweise im Tooltip</translation>
+    </message>
+    <message>
+        <source>Pause between players in Triple Kubaro!</source>
+        <translation>Pause zwischen Spielern im Dreifach-Kubaro!</translation>
+    </message>
+    <message>
+        <source>Ask before ending a game</source>
+        <translation>Vor dem Beenden nachfragen</translation>
+    </message>
+    <message>
+        <source>Show advice after every roll</source>
+        <translation>Nach jedem Wurf Rat zeigen</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>Roll dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Kubaro!</source>
+        <translation>Kubaro!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TPass</name>
+    <message>
+        <source>Password needed</source>
+        <translation>Passwort erforderlich</translation>
+    </message>
+    <message>
+        <source>A password is required to reset the high score. Please enter the password below.</source>
+        <translation>Zum Löschen der Bestenliste ist ein Passwort nötig. Bitte gib es unten ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPassWordForm</name>
+    <message>
+        <source>PassWord Screen</source>
+        <translation>Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Altes Passwort</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Confirm new password (Re-enter)</source>
+        <translation>Neues Passwort wiederholen</translation>
+    </message>
+    <message>
+        <source>Kubaro allows you to enter a password to your high scores, keeping unauthorized users from reseting the high score list.</source>
+        <translation>Kubaro kann deine Bestenliste mit einem Passwort schützen, damit niemand Unbefugtes sie löscht.</translation>
+    </message>
+    <message>
+        <source>Would you like to password your high scores?</source>
+        <translation>Bestenliste mit Passwort schützen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Passwords can consist of numbers and letters and can have a maximum langth of 10 characters</source>
+        <translation>Passwörter bestehen aus Ziffern und Buchstaben und sind höchstens 10 Zeichen lang.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No Thanks</source>
+        <translation>Nein danke</translation>
+    </message>
+    <message>
+        <source>Password error.</source>
+        <translation>Falsches Passwort.</translation>
     </message>
 </context>
 <context>
@@ -558,6 +820,85 @@
     <message>
         <source>Who plays as player %1</source>
         <translation>Wer als Spieler %1 spielt</translation>
+    </message>
+    <message>
+        <source>Player screen</source>
+        <translation>Spielerauswahl</translation>
+    </message>
+    <message>
+        <source>How many players will be playing?</source>
+        <translation>Wie viele spielen mit?</translation>
+    </message>
+    <message>
+        <source>One Player</source>
+        <translation>Ein Spieler</translation>
+    </message>
+    <message>
+        <source>Two Players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>Three Players</source>
+        <translation>Drei Spieler</translation>
+    </message>
+    <message>
+        <source>Four Players</source>
+        <translation>Vier Spieler</translation>
+    </message>
+    <message>
+        <source>Regular Kubaro!</source>
+        <translation>Normales Kubaro!</translation>
+    </message>
+    <message>
+        <source>Triple Kubaro!</source>
+        <translation>Dreifach-Kubaro!</translation>
+    </message>
+    <message>
+        <source>Please enter the players names:</source>
+        <translation>Namen der Spieler:</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreList</name>
+    <message>
+        <source>Top Ten List</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Kubaro! Hall of Fame</source>
+        <translation>Kubaro! Ruhmeshalle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>Dreifach</translation>
     </message>
 </context>
 <context>
@@ -884,6 +1225,86 @@
     <message>
         <source>Score: %1</source>
         <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Points left till Bonus: %1</source>
+        <translation>Punkte bis zum Bonus: %1</translation>
+    </message>
+    <message>
+        <source>Bonus reached!</source>
+        <translation>Bonus erreicht!</translation>
+    </message>
+    <message>
+        <source>This password was set by a newer version of Kubaro, so this version cannot check it.</source>
+        <translation>Dieses Passwort wurde von einer neueren Version von Kubaro gesetzt; diese Version kann es nicht prüfen.</translation>
+    </message>
+    <message>
+        <source>The password could not be protected</source>
+        <translation>Das Passwort konnte nicht geschützt werden</translation>
+    </message>
+    <message>
+        <source>No random source is available to protect the password</source>
+        <translation>Es gibt keine Zufallsquelle, um das Passwort zu schützen</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>es lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>Cannot open AVI</source>
+        <translation>AVI-Datei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Your settings belong to a newer version of Kubaro; this version shows them but saves nothing.</source>
+        <translation>Deine Einstellungen stammen von einer neueren Version von Kubaro; diese Version zeigt sie an, speichert aber nichts.</translation>
+    </message>
+    <message>
+        <source>Top ten successfully updated to version 1.1 data!</source>
+        <translation>Bestenliste erfolgreich auf die Daten von Version 1.1 umgestellt!</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>The old top ten could not be saved; elite.dat was kept for the next start.</source>
+        <translation>Die alte Bestenliste konnte nicht gespeichert werden; elite.dat bleibt für den nächsten Start erhalten.</translation>
+    </message>
+    <message>
+        <source>elite.dat could not be deleted, so its top ten was not imported.</source>
+        <translation>elite.dat konnte nicht gelöscht werden, daher wurde die Bestenliste daraus nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>elite.dat is too large to be an old top ten; it was kept as it is.</source>
+        <translation>elite.dat ist zu groß für eine alte Bestenliste; die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>elite.dat held no scores; it was removed.</source>
+        <translation>elite.dat enthielt keine Punkte; die Datei wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>elite.dat held no scores, but it could not be removed.</source>
+        <translation>elite.dat enthielt keine Punkte, konnte aber nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t launch default browser</source>
+        <translation>Der Standardbrowser ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>database disk image is malformed</source>
+        <translation>Die Datenbankdatei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>attempt to write a readonly database</source>
+        <translation>Die Datenbank ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>database is locked</source>
+        <translation>Die Datenbank ist gesperrt</translation>
     </message>
 </context>
 </TS>

@@ -23,19 +23,21 @@ KubaroApplication::KubaroApplication(int& argc, char** argv) : QApplication(argc
   // The menu bar is part of the main window's fixed layout; a desktop's global menu would take it
   // out of the window.
   setAttribute(Qt::AA_DontUseNativeMenuBar);
-  LoadTranslations();
+  InstallTranslations(*this, QLocale(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-// The game's texts and Qt's own (the buttons of a message box) in the desktop's language; a
-// language without a translation stays English.
-void KubaroApplication::LoadTranslations() {
-  auto* game = new QTranslator(this);
-  if (game->load(QLocale(), QStringLiteral("kubaro"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
-    installTranslator(game);
+void InstallTranslations(QObject& owner, const QLocale& locale, const QString& qtFolder) {
+  auto* game = new QTranslator(&owner);
+  if (!game->load(locale, QStringLiteral("kubaro"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    delete game;
+    return;
   }
-  auto* qt = new QTranslator(this);
-  if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    installTranslator(qt);
+  QCoreApplication::installTranslator(game);
+  auto* qt = new QTranslator(&owner);
+  if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qtFolder)) {
+    QCoreApplication::installTranslator(qt);
+  } else {
+    delete qt;
   }
 }
 

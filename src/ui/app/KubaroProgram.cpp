@@ -12,6 +12,7 @@
 #include <future>
 #include <random>
 
+#include "ui/common/CoreTexts.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/KubaroVersion.h"
 #include "ui/dialogs/TAboutWindow.h"
@@ -47,7 +48,7 @@ constexpr std::chrono::milliseconds FirstRollWait{1500};
 std::uint32_t EntropySeed() { return std::random_device()(); }
 
 QString ModeName(kubaro::GameMode mode) {
-  return mode == kubaro::GameMode::Triple ? QStringLiteral("Triple Kubaro!") : QStringLiteral("Regular Kubaro!");
+  return mode == kubaro::GameMode::Triple ? QObject::tr("Triple Kubaro!") : QObject::tr("Regular Kubaro!");
 }
 
 // "Ann 42, Bob 17"
@@ -61,32 +62,32 @@ QString ScoresSoFar(const kubaro::SavedGame& game) {
 
 QString OfferText(const kubaro::SavedGame& game) {
   const QString up = QString::fromStdString(game.Players[static_cast<std::size_t>(game.CurrentPlayer - 1)].Name);
-  return QStringLiteral("A game was left unfinished:\n%1 with %2, and %3 up next.\n\nGo on with it?")
+  return QObject::tr("A game was left unfinished:\n%1 with %2, and %3 up next.\n\nGo on with it?")
       .arg(ModeName(game.Mode), ScoresSoFar(game), up);
 }
 
 QString EndingQuestion(GameEnding ending) {
   switch (ending) {
     case GameEnding::Replay:
-      return QStringLiteral("Start this game over?");
+      return QObject::tr("Start this game over?");
     case GameEnding::NewGame:
-      return QStringLiteral("Leave this game for a new one?");
+      return QObject::tr("Leave this game for a new one?");
     case GameEnding::Exit:
       break;
   }
-  return QStringLiteral("Quit in the middle of the game?");
+  return QObject::tr("Quit in the middle of the game?");
 }
 
 QString EndingAnswer(GameEnding ending) {
   switch (ending) {
     case GameEnding::Replay:
-      return QStringLiteral("Start over");
+      return QObject::tr("Start over");
     case GameEnding::NewGame:
-      return QStringLiteral("New game");
+      return QObject::tr("New game");
     case GameEnding::Exit:
       break;
   }
-  return QStringLiteral("Quit");
+  return QObject::tr("Quit");
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
     : seams_(std::move(seams)),
       dataFiles_(seams_.WorkingDirectory, seams_.DataFolder),
       tableStore_(seams_.StoreFile, seams_.WorkingDirectory,
-                  [](const std::string& message) { kubaro::ui::ShowMessage(QString::fromStdString(message)); },
+                  [](const std::string& message) { kubaro::ui::ShowMessage(kubaro::ui::ShownText(message)); },
                   [](const std::string& message) { kubaro::ui::ShowErrorBox(QString::fromStdString(message)); }),
       options_(seams_.StoreFile),
       earlierNames_(seams_.StoreFile),
@@ -287,7 +288,7 @@ bool KubaroProgram::PasswordAccepted(QWidget* over) {
     case kubaro::PasswordCheck::Match:
       return true;
     case kubaro::PasswordCheck::NoMatch:
-      kubaro::ui::ShowMessage(QStringLiteral("Password error."), over);
+      kubaro::ui::ShowMessage(QObject::tr("Password error."), over);
       return false;
     case kubaro::PasswordCheck::CannotCheck:
       break;
@@ -335,14 +336,14 @@ void KubaroProgram::OfferSavedGame() {
   const kubaro::FoundGame found = savedGames_.Load();
   if (found.Nothing()) return;
   if (!found.Game) {
-    kubaro::ui::ShowMessage(QStringLiteral("A game was left unfinished, but it cannot be restored: %1.\n"
-                                           "It is kept aside until the next game is finished.")
-                                .arg(QString::fromStdString(found.Fault)),
+    kubaro::ui::ShowMessage(QObject::tr("A game was left unfinished, but it cannot be restored: %1.\n"
+                                       "It is kept aside until the next game is finished.")
+                                .arg(kubaro::ui::ShownText(found.Fault)),
                             form_.get(), QStringLiteral("SavedGameFault"));
     savedGames_.PutAside();
     return;
   }
-  if (kubaro::ui::AskQuestion(OfferText(*found.Game), QStringLiteral("Go on"), QStringLiteral("Put it aside"), true,
+  if (kubaro::ui::AskQuestion(OfferText(*found.Game), QObject::tr("Go on"), QObject::tr("Put it aside"), true,
                               form_.get(), QStringLiteral("SavedGameQuestion"))) {
     form_->ResumeGame(*found.Game);
   } else {
@@ -354,8 +355,8 @@ void KubaroProgram::OfferSavedGame() {
 bool KubaroProgram::MayEndGame(GameEnding ending) {
   const auto options = options_.Read();
   if (!options || !options->AskBeforeEnding) return true;
-  const QString question = EndingQuestion(ending) + QStringLiteral("\nThe scores so far: ") +
-                           ScoresSoFar(form_->Table().Saved());
-  return kubaro::ui::AskQuestion(question, EndingAnswer(ending), QStringLiteral("Keep playing"), false, form_.get(),
+  const QString question =
+      QObject::tr("%1\nThe scores so far: %2").arg(EndingQuestion(ending), ScoresSoFar(form_->Table().Saved()));
+  return kubaro::ui::AskQuestion(question, EndingAnswer(ending), QObject::tr("Keep playing"), false, form_.get(),
                                  QStringLiteral("EndGameQuestion"));
 }

@@ -10,5 +10,7 @@ namespace kubaro::ui {
 
 // The text in the player's language; a hint such as "Score: 18" keeps its number.
 QString ShownText(const std::string& text);
+// The same for a core text already taken into a QString, such as an error's message.
+QString ShownText(const QString& text);
 
 }  // namespace kubaro::ui

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "ui/common/CoreTexts.h"
 #include "ui/common/WindowHints.h"
 
 namespace kubaro::ui {
@@ -46,7 +47,8 @@ QString ErrorBoxText(const QString& message) {
 }
 
 void ShowErrorBox(const QString& message, QWidget* parent) {
-  ShowBox(QMessageBox::Critical, ErrorBoxText(message), parent, QString());
+  // Most errors come from the core, in English: those the translation knows are shown translated.
+  ShowBox(QMessageBox::Critical, ErrorBoxText(ShownText(message)), parent, QString());
 }
 
 void ShowMessage(const QString& message, QWidget* parent, const QString& objectName) {

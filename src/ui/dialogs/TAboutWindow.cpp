@@ -103,7 +103,7 @@ void TAboutWindow::BuildPanel() {
   image->setGeometry(8, 8, 154, 24);
   image->setPixmap(Logo());
 
-  homepage_ = PanelLabel(QStringLiteral("Kubaro! Homepage"), QStringLiteral("homepage"), {40, 40}, panel);
+  homepage_ = PanelLabel(tr("Kubaro! Homepage"), QStringLiteral("homepage"), {40, 40}, panel);
   QFont link = homepage_->font();
   link.setUnderline(true);
   homepage_->setFont(link);
@@ -118,11 +118,11 @@ void TAboutWindow::BuildPanel() {
   PanelLabel(QStringLiteral("Windows95"), QStringLiteral("Label2"), {56, 56}, panel);
   version_ = PanelLabel(QString(), QStringLiteral("Version"), {59, 81}, panel);
   version_->setTextFormat(Qt::PlainText);  // the stored version is shown as it stands
-  PanelLabel(QStringLiteral("by Hollowmere Games"), QStringLiteral("Label4"), {40, 96}, panel);
+  PanelLabel(tr("by Hollowmere Games"), QStringLiteral("Label4"), {40, 96}, panel);
 }
 
 void TAboutWindow::BuildCloseButton() {
-  close_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Close"), this);
+  close_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Close"), this);
   close_->setObjectName(QStringLiteral("Close"));
   close_->setGeometry(200, 72, 75, 25);
   close_->setDefault(true);
@@ -136,7 +136,7 @@ void TAboutWindow::FormCreate(const std::filesystem::path& workingDirectory, con
     animate1_->Open(QString::fromStdString(clip.string()));
     animate1_->Play(1, 10, true);
     if (auto version = about_.ReadVersion()) keptVersion_ = std::move(*version);
-    version_->setText(QStringLiteral("Version ") + QString::fromStdString(keptVersion_));
+    version_->setText(tr("Version %1").arg(QString::fromStdString(keptVersion_)));
     version_->adjustSize();
   } catch (const std::exception& error) {
     reportError(QString::fromUtf8(error.what()));

@@ -50,7 +50,7 @@ TOptForm::TOptForm(const kubaro::OptionsService& options, std::function<void()> 
       options_(options),
       enableMainWindow_(std::move(enableMainWindow)) {
   setObjectName(QStringLiteral("OptForm"));
-  setWindowTitle(QStringLiteral("Options"));
+  setWindowTitle(tr("Options"));
   setFont(kubaro::fonts::Plain(11));
   setModal(false);
   setFixedSize(479, 197 + SpeedRowHeight);
@@ -58,7 +58,7 @@ TOptForm::TOptForm(const kubaro::OptionsService& options, std::function<void()> 
   BuildSpeedChoice();
   BuildSoundBox();
   BuildButtons();
-  open_ = new QFileDialog(this, QString(), QString(), QStringLiteral("Wave files (*.wav)"));
+  open_ = new QFileDialog(this, QString(), QString(), tr("Wave files (*.wav)"));
   open_->setObjectName(QStringLiteral("Open"));
   open_->setFileMode(QFileDialog::ExistingFile);
   open_->setAcceptMode(QFileDialog::AcceptOpen);
@@ -79,7 +79,7 @@ TOptForm::TOptForm(const kubaro::OptionsService& options, std::function<void()> 
 
 void TOptForm::BuildGeneralBox() {
   // Its caption row lies above the window's top edge: only the four switches show.
-  generalBox_ = new QGroupBox(QStringLiteral("General"), this);
+  generalBox_ = new QGroupBox(tr("General"), this);
   generalBox_->setObjectName(QStringLiteral("GeneralBox"));
   generalBox_->setFont(ConsoleFont(true));
   generalBox_->setGeometry(0, -16, 385, 105 + SpeedRowHeight);
@@ -91,14 +91,14 @@ void TOptForm::BuildGeneralBox() {
     QCheckBox* TOptForm::*Box;
   };
   const std::array<Switch, 5> switches = {{
-      {"SoundOption", "Sound On?", 16, 97, &TOptForm::soundOption_},
-      {"HintOption", "Allow ToolTip Score Hints", 32, 249, &TOptForm::hintOption_},
-      {"TripleWait", "Pause between players in Triple Kubaro!", 48, 337, &TOptForm::tripleWait_},
-      {"AskBeforeEnding", "Ask before ending a game", 64, 249, &TOptForm::askBeforeEnding_},
-      {"ShowAdvice", "Show advice after every roll", 80, 249, &TOptForm::showAdvice_},
+      {"SoundOption", QT_TR_NOOP("Sound On?"), 16, 97, &TOptForm::soundOption_},
+      {"HintOption", QT_TR_NOOP("Allow ToolTip Score Hints"), 32, 249, &TOptForm::hintOption_},
+      {"TripleWait", QT_TR_NOOP("Pause between players in Triple Kubaro!"), 48, 337, &TOptForm::tripleWait_},
+      {"AskBeforeEnding", QT_TR_NOOP("Ask before ending a game"), 64, 249, &TOptForm::askBeforeEnding_},
+      {"ShowAdvice", QT_TR_NOOP("Show advice after every roll"), 80, 249, &TOptForm::showAdvice_},
   }};
   for (const Switch& item : switches) {
-    auto* box = new QCheckBox(QString::fromLatin1(item.Caption), generalBox_);
+    auto* box = new QCheckBox(tr(item.Caption), generalBox_);
     box->setObjectName(QString::fromLatin1(item.Name));
     box->setFont(ConsoleFont(false));
     box->setGeometry(16, item.Top, item.Width, 17);
@@ -122,7 +122,7 @@ void TOptForm::BuildSpeedChoice() {
 }
 
 void TOptForm::BuildSoundBox() {
-  soundBox_ = new QGroupBox(QStringLiteral("Sounds"), this);
+  soundBox_ = new QGroupBox(tr("Sounds"), this);
   soundBox_->setObjectName(QStringLiteral("SoundBox"));
   soundBox_->setFont(ConsoleFont(false));
   soundBox_->setGeometry(0, 96 + SpeedRowHeight, 385, 97);
@@ -138,16 +138,16 @@ void TOptForm::BuildSoundBox() {
     void (TOptForm::*Click)();
   };
   const std::array<Row, 3> rows = {{
-      {"Sound1Label", "Roll dice", 16, "RollSound", "RollSnd", 16, &TOptForm::rollSound_, &TOptForm::rollSnd_,
+      {"Sound1Label", QT_TR_NOOP("Roll dice"), 16, "RollSound", "RollSnd", 16, &TOptForm::rollSound_, &TOptForm::rollSnd_,
        &TOptForm::RollSndClick},
-      {"Sound2Label", "Kubaro!", 32, "KubaroSound", "KubaroSnd", 40, &TOptForm::kubaroSound_, &TOptForm::kubaroSnd_,
+      {"Sound2Label", QT_TR_NOOP("Kubaro!"), 32, "KubaroSound", "KubaroSnd", 40, &TOptForm::kubaroSound_, &TOptForm::kubaroSnd_,
        &TOptForm::KubaroSndClick},
-      {"Sound3Label", "Game Over", 16, "GameOverSound", "GOSnd", 64, &TOptForm::gameOverSound_, &TOptForm::goSnd_,
+      {"Sound3Label", QT_TR_NOOP("Game Over"), 16, "GameOverSound", "GOSnd", 64, &TOptForm::gameOverSound_, &TOptForm::goSnd_,
        &TOptForm::GOSndClick},
   }};
   const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
   for (const Row& row : rows) {
-    auto* label = new QLabel(QString::fromLatin1(row.Caption), soundBox_);
+    auto* label = new QLabel(tr(row.Caption), soundBox_);
     label->setObjectName(QString::fromLatin1(row.LabelName));
     label->move(row.LabelLeft, row.Top + 8);
     label->adjustSize();
@@ -167,12 +167,12 @@ void TOptForm::BuildSoundBox() {
 }
 
 void TOptForm::BuildButtons() {
-  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), this);
+  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("&OK"), this);
   ok_->setObjectName(QStringLiteral("OK"));
   ok_->setGeometry(400, 8, 75, 25);
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &TOptForm::OKClick);
-  cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("Cancel"));
   cancel_->setGeometry(400, 40, 75, 25);
   cancel_->setAutoDefault(false);

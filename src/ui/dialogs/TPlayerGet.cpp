@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <algorithm>
 
 #include "ui/common/WindowHints.h"
 #include "ui/art/KubaroFonts.h"
@@ -23,6 +24,12 @@ constexpr int FirstRowTop = 176;
 constexpr int RowStep = 32;
 constexpr int RowBottomMargin = 5;
 constexpr int NameBoxHeight = 21;
+constexpr int RowLabelLeft = 8;
+constexpr int RowLabelWidth = 64;
+constexpr int NameBoxRight = 249;
+constexpr int TripleButtonLeft = 144;
+constexpr int TripleButtonWidth = 100;
+constexpr int TripleButtonRight = TripleButtonLeft + TripleButtonWidth;
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -33,7 +40,7 @@ TPlayerGet::TPlayerGet(const kubaro::EarlierNames& history, PlayerGetOwner& owne
       history_(history),
       owner_(owner) {
   setObjectName(QStringLiteral("PlayerGet"));
-  setWindowTitle(QStringLiteral("Player screen"));
+  setWindowTitle(tr("Player screen"));
   setFont(kubaro::fonts::Plain(11));
   setModal(false);
   BuildCountPanel();
@@ -53,7 +60,7 @@ TPlayerGet::TPlayerGet(const kubaro::EarlierNames& history, PlayerGetOwner& owne
 }
 
 void TPlayerGet::BuildCountPanel() {
-  auto* playerLabel = new QLabel(QStringLiteral("How many players will be playing?"), this);
+  auto* playerLabel = new QLabel(tr("How many players will be playing?"), this);
   playerLabel->setObjectName(QStringLiteral("PlayerLabel"));
   playerLabel->setFont(kubaro::fonts::Plain(17));
   playerLabel->setGeometry(8, 8, 260, 20);
@@ -69,15 +76,15 @@ void TPlayerGet::BuildCountPanel() {
     QRect Place;
   };
   const std::array<CountButton, NameRows> buttons = {{
-      {"Player1", "One Player", {16, 8, 113, 17}},
-      {"Player2", "Two Players", {16, 24, 113, 17}},
-      {"Player3", "Three Players", {136, 8, 97, 17}},
-      {"Player4", "Four Players", {136, 24, 97, 17}},
+      {"Player1", QT_TR_NOOP("One Player"), {16, 8, 113, 17}},
+      {"Player2", QT_TR_NOOP("Two Players"), {16, 24, 113, 17}},
+      {"Player3", QT_TR_NOOP("Three Players"), {136, 8, 97, 17}},
+      {"Player4", QT_TR_NOOP("Four Players"), {136, 24, 97, 17}},
   }};
   countGroup_ = new QButtonGroup(this);
   for (int count = 1; count <= NameRows; ++count) {
     const CountButton& layout = buttons[count - 1];
-    auto* button = new QRadioButton(QString::fromLatin1(layout.Caption), playerPanel_);
+    auto* button = new QRadioButton(tr(layout.Caption), playerPanel_);
     button->setObjectName(QString::fromLatin1(layout.Name));
     button->setGeometry(layout.Place);
     countGroup_->addButton(button, count);
@@ -93,12 +100,14 @@ void TPlayerGet::BuildModeButtons() {
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
   bevel->setGeometry(8, 96, 241, 41);
 
-  regKubr_ = new QRadioButton(QStringLiteral("Regular Kubaro!"), this);
+  regKubr_ = new QRadioButton(tr("Regular Kubaro!"), this);
   regKubr_->setObjectName(QStringLiteral("RegKubr"));
   regKubr_->setGeometry(16, 112, 120, 17);
-  tripKubr_ = new QRadioButton(QStringLiteral("Triple Kubaro!"), this);
+  tripKubr_ = new QRadioButton(tr("Triple Kubaro!"), this);
   tripKubr_->setObjectName(QStringLiteral("TripKubr"));
-  tripKubr_->setGeometry(144, 112, 100, 17);
+  // A longer caption (in another language) widens it to the left, inside the frame.
+  const int tripleWidth = std::max(TripleButtonWidth, tripKubr_->sizeHint().width());
+  tripKubr_->setGeometry(std::min(TripleButtonLeft, TripleButtonRight - tripleWidth), 112, tripleWidth, 17);
   auto* modeGroup = new QButtonGroup(this);
   modeGroup->addButton(regKubr_);
   modeGroup->addButton(tripKubr_);
@@ -108,22 +117,24 @@ void TPlayerGet::BuildModeButtons() {
 }
 
 void TPlayerGet::BuildNameRows() {
-  auto* prompt = new QLabel(QStringLiteral("Please enter the players names:"), this);
+  auto* prompt = new QLabel(tr("Please enter the players names:"), this);
   prompt->setObjectName(QStringLiteral("Label1"));
   prompt->setFont(kubaro::fonts::Plain(17));
   prompt->setGeometry(16, 152, 250, 20);
   for (int row = 1; row <= NameRows; ++row) {
     const int top = FirstRowTop + RowStep * (row - 1);
-    auto* label = new QLabel(QStringLiteral("Player %1").arg(row), this);
+    auto* label = new QLabel(tr("Player %1").arg(row), this);
     label->setObjectName(QStringLiteral("Label%1").arg(row + 1));
     label->setFont(kubaro::fonts::Plain(17));
-    label->setGeometry(8, top, 64, 20);
+    // A longer caption than "Player 1" (in another language) takes its room from the name box.
+    const int labelWidth = std::max(RowLabelWidth, label->fontMetrics().horizontalAdvance(label->text()));
+    label->setGeometry(RowLabelLeft, top, labelWidth, 20);
     rowLabels_[row] = label;
 
     auto* box = new QComboBox(this);
     box->setObjectName(QStringLiteral("PlayerName%1").arg(row));
     box->setInsertPolicy(QComboBox::NoInsert);  // typed names go to the history at OK, not to the list
-    box->setGeometry(72, top, 177, NameBoxHeight);
+    box->setGeometry(RowLabelLeft + labelWidth, top, NameBoxRight - RowLabelLeft - labelWidth, NameBoxHeight);
     nameBoxes_[row] = box;
     kindBoxes_[row] = MakeKindBox(row, top);
   }
@@ -151,11 +162,11 @@ std::array<kubaro::PlayerKind, TPlayerGet::NameRows> TPlayerGet::Kinds() const {
 }
 
 void TPlayerGet::BuildButtons() {
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName(QStringLiteral("OK"));
   ok_->setGeometry(ButtonLeft, 40, 75, 25);
   ok_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(tr("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("Cancel"));
   cancel_->setGeometry(ButtonLeft, 72, 75, 25);
   cancel_->setAutoDefault(false);

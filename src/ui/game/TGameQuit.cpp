@@ -11,21 +11,21 @@
 TGameQuit::TGameQuit(QWidget* parent, bool computerPlayed, std::function<void()> review)
     : QWidget(parent, kubaro::ui::FixedDialogHints()) {
   setObjectName(QStringLiteral("GameQuit"));
-  setWindowTitle(QStringLiteral("Game Over, Loser!"));
+  setWindowTitle(tr("Game Over, Loser!"));
   setFont(kubaro::fonts::Plain(11));
   setFixedSize(263, 116);
   move(115, 152);
 
-  auto* title = new QLabel(QStringLiteral("Game Over!"), this);
+  auto* title = new QLabel(tr("Game Over!"), this);
   title->setObjectName(QStringLiteral("Label1"));
   title->setFont(kubaro::fonts::Arial(32, true, true));
   title->setGeometry(40, 8, 215, 38);
-  auto* line = new QLabel(QStringLiteral("It was destined to end this way..."), this);
+  auto* line = new QLabel(tr("It was destined to end this way..."), this);
   line->setObjectName(QStringLiteral("Label2"));
   line->setFont(kubaro::fonts::Serif(13, false, true));
   line->setGeometry(40, 48, 215, 18);
 
-  auto* exit = new QPushButton(QStringLiteral("Click here to get on with the game!"), this);
+  auto* exit = new QPushButton(tr("Click here to get on with the game!"), this);
   exit->setObjectName(QStringLiteral("Exit"));
   // Wide enough for its text in the substitute font.
   exit->setGeometry(40, 80, std::max(177, exit->fontMetrics().horizontalAdvance(exit->text()) + 16), 25);

@@ -649,7 +649,7 @@ void TKubaroForm::ShowView() {
   playerUp_->setText(ToQt(view.PlayerUpCaption));
   SetReading(playerUp_, table_.IsGameOver() ? tr("Game over") : tr("Player up: %1").arg(playerUp_->text()));
   SetReading(kubrTotal_, tr("Triple total: %1").arg(kubrTotal_->text()));
-  bonus_->setToolTip(ToQt(view.BonusHint));
+  bonus_->setToolTip(kubaro::ui::ShownText(view.BonusHint));
 }
 
 void TKubaroForm::ShowCategories() {

@@ -43,14 +43,14 @@ QPixmap KeyPicture(int side) {
 TPass::TPass(TopTenWindows& windows, QWidget* parent)
     : QDialog(parent, kubaro::ui::FixedDialogHints()), windows_(windows) {
   setObjectName(QStringLiteral("Pass"));
-  setWindowTitle(QStringLiteral("Password needed"));
+  setWindowTitle(tr("Password needed"));
   setFont(kubaro::fonts::Plain(11));
   setModal(false);
   move(157, 186);
   setFixedSize(264, 146);
 
   auto* label = new QLabel(
-      QStringLiteral("A password is required to reset the high score. Please enter the password below."), this);
+      tr("A password is required to reset the high score. Please enter the password below."), this);
   label->setObjectName(QStringLiteral("Label1"));
   label->setFont(kubaro::fonts::Serif(13));
   label->setWordWrap(true);
@@ -65,7 +65,7 @@ TPass::TPass(TopTenWindows& windows, QWidget* parent)
   password_->setObjectName(QStringLiteral("Password"));
   password_->setGeometry(48, 80, 201, 21);
 
-  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&Ok"), this);
+  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("&Ok"), this);
   ok_->setObjectName(QStringLiteral("Ok"));
   ok_->setGeometry(88, 112, 75, 25);
   ok_->setDefault(true);

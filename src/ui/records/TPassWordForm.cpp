@@ -29,15 +29,15 @@ QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
 TPassWordForm::TPassWordForm(TopTenWindows& windows, QWidget* parent)
     : QDialog(parent, kubaro::ui::FixedDialogHints()), windows_(windows) {
   setObjectName(QStringLiteral("PassWordForm"));
-  setWindowTitle(QStringLiteral("PassWord Screen"));
+  setWindowTitle(tr("PassWord Screen"));
   setFont(kubaro::fonts::Plain(11));
   setModal(false);
   move(226, 85);
   setFixedSize(365, 346);
   BuildQuestion();
-  oldPassword_ = BuildField(QStringLiteral("Old Password"), QStringLiteral("OldPassword"), QStringLiteral("PassLabel"), 152);
-  newPassword_ = BuildField(QStringLiteral("New Password"), QStringLiteral("NewPassword"), QStringLiteral("NewPassLabel"), 200);
-  confirmPassword_ = BuildField(QStringLiteral("Confirm new password (Re-enter)"), QStringLiteral("ConfirmPassword"),
+  oldPassword_ = BuildField(tr("Old Password"), QStringLiteral("OldPassword"), QStringLiteral("PassLabel"), 152);
+  newPassword_ = BuildField(tr("New Password"), QStringLiteral("NewPassword"), QStringLiteral("NewPassLabel"), 200);
+  confirmPassword_ = BuildField(tr("Confirm new password (Re-enter)"), QStringLiteral("ConfirmPassword"),
                                 QStringLiteral("ConfirmLabel"), 248);
   BuildNote();
   BuildButtons();
@@ -51,14 +51,14 @@ TPassWordForm::TPassWordForm(TopTenWindows& windows, QWidget* parent)
 }
 
 void TPassWordForm::BuildQuestion() {
-  auto* intro = MakeLabel(QStringLiteral("Kubaro allows you to enter a password to your high scores, keeping "
-                                         "unauthorized users from reseting the high score list."),
+  auto* intro = MakeLabel(tr("Kubaro allows you to enter a password to your high scores, keeping "
+                              "unauthorized users from reseting the high score list."),
                           QStringLiteral("Label1"), this);
   intro->setFont(kubaro::fonts::Arial(13));
   intro->setWordWrap(true);
   intro->setGeometry(24, 16, 312, 48);
 
-  auto* question = MakeLabel(QStringLiteral("Would you like to password your high scores?"), QStringLiteral("Label2"), this);
+  auto* question = MakeLabel(tr("Would you like to password your high scores?"), QStringLiteral("Label2"), this);
   question->setFont(kubaro::fonts::Arial(13, true));
   question->move(24, 88);
   question->adjustSize();
@@ -67,10 +67,10 @@ void TPassWordForm::BuildQuestion() {
   panel1_->setObjectName(QStringLiteral("Panel1"));
   panel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel1_->setGeometry(96, 112, 145, 33);
-  yesButton_ = new QRadioButton(QStringLiteral("Yes"), panel1_);
+  yesButton_ = new QRadioButton(tr("Yes"), panel1_);
   yesButton_->setObjectName(QStringLiteral("YesButton"));
   yesButton_->setGeometry(16, 8, 49, 17);
-  noButton_ = new QRadioButton(QStringLiteral("No"), panel1_);
+  noButton_ = new QRadioButton(tr("No"), panel1_);
   noButton_->setObjectName(QStringLiteral("NoButton"));
   noButton_->setGeometry(80, 8, 49, 17);
   noButton_->setChecked(true);
@@ -96,12 +96,12 @@ MaskedEdit* TPassWordForm::BuildField(const QString& caption, const QString& nam
 }
 
 void TPassWordForm::BuildNote() {
-  groupBox_ = new QGroupBox(QStringLiteral("Note"), this);
+  groupBox_ = new QGroupBox(tr("Note"), this);
   groupBox_->setObjectName(QStringLiteral("GroupBox"));
   groupBox_->setFont(kubaro::fonts::Arial(13, true));
   groupBox_->setGeometry(208, 160, 137, 129);
-  auto* note = MakeLabel(QStringLiteral("Passwords can consist of numbers and letters and can have a maximum "
-                                        "langth of 10 characters"),
+  auto* note = MakeLabel(tr("Passwords can consist of numbers and letters and can have a maximum "
+                             "langth of 10 characters"),
                          QStringLiteral("Label6"), groupBox_);
   // The box's own face, but not bold: bold, the note would not fit in the box.
   note->setFont(kubaro::fonts::Arial(13));
@@ -111,12 +111,12 @@ void TPassWordForm::BuildNote() {
 }
 
 void TPassWordForm::BuildButtons() {
-  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
   ok_->setObjectName(QStringLiteral("OK"));
   ok_->setGeometry(88, 312, 75, 25);
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &TPassWordForm::OKClick);
-  cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("No Thanks"), this);
+  cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("No Thanks"), this);
   cancel_->setObjectName(QStringLiteral("Cancel"));
   cancel_->setGeometry(184, 312, 81, 25);
   cancel_->setAutoDefault(false);
@@ -204,7 +204,7 @@ void TPassWordForm::closeEvent(QCloseEvent* event) {
 }
 
 void TPassWordForm::ShowPasswordError() {
-  kubaro::ui::ShowMessage(QStringLiteral("Password error."), this);
+  kubaro::ui::ShowMessage(tr("Password error."), this);
 }
 
 // A hidden dialog is never shown again, so nothing typed into it needs to stay in memory.

@@ -42,13 +42,13 @@ TScoreList::TScoreList(TopTenWindows& windows, QWidget* parent)
     : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint),
       windows_(windows) {
   setObjectName(QStringLiteral("ScoreList"));
-  setWindowTitle(QStringLiteral("Top Ten List"));
+  setWindowTitle(tr("Top Ten List"));
   setFont(kubaro::fonts::Plain(11));
   setModal(false);
   move(82, 82);
   setFixedSize(328, 316);
 
-  auto* title = new QLabel(QStringLiteral("Kubaro! Hall of Fame"), this);
+  auto* title = new QLabel(tr("Kubaro! Hall of Fame"), this);
   title->setObjectName(QStringLiteral("Topten"));
   title->setFont(kubaro::fonts::Arial(13, true));
   title->move(49, 8);
@@ -70,14 +70,14 @@ void TScoreList::BuildButtons() {
     void (TScoreList::*Click)();
   };
   const ButtonLayout layouts[] = {
-      {"OK", "OK", QStyle::SP_DialogOkButton, 56, &TScoreList::OKClick},
-      {"ChangePass", "Password", QStyle::SP_BrowserReload, 88, &TScoreList::ChangePassClick},
-      {"ResetScore", "Reset", QStyle::SP_BrowserStop, 120, &TScoreList::ResetScoreClick},
+      {"OK", QT_TR_NOOP("OK"), QStyle::SP_DialogOkButton, 56, &TScoreList::OKClick},
+      {"ChangePass", QT_TR_NOOP("Password"), QStyle::SP_BrowserReload, 88, &TScoreList::ChangePassClick},
+      {"ResetScore", QT_TR_NOOP("Reset"), QStyle::SP_BrowserStop, 120, &TScoreList::ResetScoreClick},
   };
   QPushButton** targets[] = {&ok_, &changePass_, &resetScore_};
   for (std::size_t i = 0; i < std::size(layouts); ++i) {
     const ButtonLayout& layout = layouts[i];
-    auto* button = new QPushButton(style()->standardIcon(layout.Glyph), QString::fromLatin1(layout.Caption), this);
+    auto* button = new QPushButton(style()->standardIcon(layout.Glyph), tr(layout.Caption), this);
     button->setObjectName(QString::fromLatin1(layout.Name));
     button->setGeometry(240, layout.Top, 81, 25);
     button->setAutoDefault(false);
@@ -95,8 +95,8 @@ void TScoreList::BuildPages() {
   regular->setObjectName(QStringLiteral("Regular"));
   auto* triple = new QWidget;
   triple->setObjectName(QStringLiteral("Triple"));
-  pageControl1_->addTab(regular, QStringLiteral("Regular"));
-  pageControl1_->addTab(triple, QStringLiteral("Triple"));
+  pageControl1_->addTab(regular, tr("Regular"));
+  pageControl1_->addTab(triple, tr("Triple"));
   topTenList_ = BuildGrid(regular, QStringLiteral("TopTenList"));
   tripleHighScoreList_ = BuildGrid(triple, QStringLiteral("TripleHighScoreList"));
   pageControl1_->setCurrentIndex(0);

@@ -515,7 +515,7 @@ Der Punktestand bisher: %2</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Bonus</source>

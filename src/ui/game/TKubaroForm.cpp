@@ -83,6 +83,11 @@ QLabel* MakeLabel(const char* name, const QString& caption, const QFont& font, c
   return label;
 }
 
+// A sheet caption longer in another language than in English takes the room up to the grid.
+void WidenToText(QLabel* label) {
+  label->resize(std::max(label->width(), label->fontMetrics().horizontalAdvance(label->text())), label->height());
+}
+
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 // How often advice asked for before the table of best play is there looks again.
@@ -470,7 +475,8 @@ void TKubaroForm::BuildScoreGrid(QWidget* client) {
 
 void TKubaroForm::BuildLabels(QWidget* client) {
   bonus_ = MakeLabel("Bonus", tr("Bonus"), kubaro::fonts::Comic(15, true), {216, 216, 46, 18}, client);
-  MakeLabel("Total", tr("Total"), kubaro::fonts::Comic(15, true), {216, 400, 46, 18}, client);
+  WidenToText(bonus_);
+  WidenToText(MakeLabel("Total", tr("Total"), kubaro::fonts::Comic(15, true), {216, 400, 46, 18}, client));
   totalLabel_ = MakeLabel("TotalLabel", tr("Kubaro! Triple Total"), kubaro::fonts::Arial(16),
                           {8, 372, 150, 20}, client);
   totalLabel_->hide();

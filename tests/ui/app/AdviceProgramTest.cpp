@@ -82,13 +82,7 @@ TEST_F(AdviceProgramTest, WithTheOptionOnAdviceFollowsEveryRollAndTheReviewShows
   EXPECT_FALSE(Rings() == std::vector<bool>(5, false)) << "the next turn's roll is advised too";
 
   QTest::keyClick(&Main(), Qt::Key_F6);
-  TGameReview* review = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (auto* found = qobject_cast<TGameReview*>(window); found != nullptr && found->isVisible()) review = found;
-    }
-    return review != nullptr;
-  }));
+  TGameReview* review = &Active<TGameReview>();
   auto* rows = review->findChild<QTableWidget*>();
   ASSERT_NE(rows, nullptr);
   ASSERT_EQ(rows->rowCount(), 1) << "the first turn's one decision: Chance after one roll";

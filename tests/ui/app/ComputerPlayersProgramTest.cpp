@@ -65,13 +65,7 @@ class ComputerPlayersProgramTest : public GameWindowTest {
   // File, Statistics (F7): every player of the kept games, the person first, the computers marked.
   void ExpectStatisticsOfEveryone() {
     QTest::keyClick(&Main(), Qt::Key_F7);
-    TStatistics* statistics = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* found = qobject_cast<TStatistics*>(window); found != nullptr && found->isVisible()) statistics = found;
-      }
-      return statistics != nullptr;
-    }));
+    TStatistics* statistics = &Active<TStatistics>();
     const std::vector<PlayerId>& players = statistics->Players();
     ASSERT_EQ(players.size(), 4U);
     EXPECT_EQ(players[0].Name, "Ann");
@@ -117,7 +111,7 @@ TEST_F(ComputerPlayersProgramTest, APersonAgainstEachStrengthPlaysToTheEndAndOnl
     } else {
       EXPECT_TRUE(pauseTexts.empty()) << "a Regular game never pauses";
     }
-    gameOver->close();
+    CloseGameOver();
     if (triple) ExpectStatisticsOfEveryone();
     program.reset();
   }

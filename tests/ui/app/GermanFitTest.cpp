@@ -20,7 +20,9 @@
 #include "ui/records/TPass.h"
 #include "ui/records/TPassWordForm.h"
 #include "ui/records/TScoreList.h"
+#include "ui/records/TStatistics.h"
 #include "ui/records/WindowTestSupport.h"
+#include "ui/review/TGameReview.h"
 
 namespace kubaro::testing_ui {
 namespace {
@@ -91,24 +93,6 @@ class GermanFitTest : public GameWindowTest {
     QDir().mkpath(QStringLiteral(KUBARO_SCREENSHOT_DIR));
     const QString scale = window.devicePixelRatioF() > 1 ? QStringLiteral("-x2") : QString();
     window.grab().save(QStringLiteral(KUBARO_SCREENSHOT_DIR "/%1-de%2.png").arg(name, scale));
-  }
-
-  void Command(const char* action) { Control<QAction>(QString::fromLatin1(action))->trigger(); }
-
-  // The one window of the kind that is showing, once it is the active window.
-  template <typename Window>
-  static Window& Active() {
-    Window* found = nullptr;
-    const bool active = QTest::qWaitFor([&] {
-      found = qobject_cast<Window*>(QApplication::activeWindow());
-      return found != nullptr && found->isVisible();
-    });
-    if (!active) throw std::runtime_error("the window did not become active");
-    return *found;
-  }
-
-  static void Press(QWidget& window, const char* button) {
-    QTest::mouseClick(window.findChild<QAbstractButton*>(QString::fromLatin1(button)), Qt::LeftButton);
   }
 
   QTranslator german;
@@ -218,6 +202,38 @@ TEST_F(GermanFitTest, TheGameOverWindowShowsWholeGermanTexts) {
   EXPECT_EQ(TextOf<QPushButton>(over, "Review"), QStringLiteral("So hast du gespielt"));
   ExpectFits(over);
   Save(over, QStringLiteral("gameover"));
+}
+
+// A whole game, then its review (F6) and the Statistics window (F7) that keeps it.
+TEST_F(GermanFitTest, TheReviewAndTheStatisticsShowWholeGermanTexts) {
+  prepareBestPlay = true;  // the review weighs every choice
+  StartProgram();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return program->BestPlayReady(); }, 120000));
+  StartGame({"Ann"}, false);
+  for (const char* category : {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Triple", "Fourtlet", "Small", "Large",
+                               "FullHouse", "Chance", "KubaroButton"}) {
+    Roll({6, 6, 6, 5, 5});
+    Click(CategoryButton(category));
+  }
+  ASSERT_TRUE(QTest::qWaitFor([] { return !GameOverWindows().empty(); }));
+  CloseGameOver();
+
+  QTest::keyClick(&Main(), Qt::Key_F6);
+  TGameReview& review = Active<TGameReview>();
+  EXPECT_EQ(review.windowTitle(), QStringLiteral("Spielauswertung"));
+  ExpectFits(review);
+  Save(review, QStringLiteral("review"));
+  review.close();
+  ASSERT_TRUE(WaitActive(Main()));
+  QCoreApplication::processEvents();
+
+  QTest::keyClick(&Main(), Qt::Key_F7);
+  TStatistics& statistics = Active<TStatistics>();
+  EXPECT_EQ(statistics.windowTitle(), QStringLiteral("Statistik"));
+  EXPECT_EQ(statistics.Shown().GamesPlayed, 1);
+  ExpectFits(statistics);
+  Save(statistics, QStringLiteral("statistics"));
+  statistics.close();
 }
 
 // The question before a game in progress ends: its text and its buttons are German.

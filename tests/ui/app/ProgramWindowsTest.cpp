@@ -56,24 +56,6 @@ class ProgramWindowsTest : public GameWindowTest {
     return sight;
   }
 
-  void Command(const char* action) { Control<QAction>(QString::fromLatin1(action))->trigger(); }
-
-  // The one window of the kind that is showing, once it is the active window.
-  template <typename Window>
-  static Window& Active() {
-    Window* found = nullptr;
-    const bool active = QTest::qWaitFor([&] {
-      found = qobject_cast<Window*>(QApplication::activeWindow());
-      return found != nullptr && found->isVisible();
-    });
-    if (!active) throw std::runtime_error("the window did not become active");
-    return *found;
-  }
-
-  static void Press(QWidget& window, const char* button) {
-    QTest::mouseClick(window.findChild<QAbstractButton*>(QString::fromLatin1(button)), Qt::LeftButton);
-  }
-
   void WriteClip() {
     AviClipWriter writer(4, 2, 20000, ClipPixelFormat::Rgb24);
     for (std::uint32_t frame = 0; frame < 12; ++frame) writer.AddFrame(ClipFrame(8, 0xFF000000u | frame * 0x101010u));

@@ -48,22 +48,8 @@ class StatisticsProgramTest : public GameWindowTest {
     const TableSituation end = Main().Table().Situation();
     EXPECT_TRUE(end.GameOver);
     for (std::size_t seat = 0; seat < end.Players.size(); ++seat) seats.push_back({names[seat], end.Players[seat].Total});
-    for (QWidget* window : GameOverWindows()) window->close();
-    EXPECT_TRUE(WaitActive(Main()));
-    QCoreApplication::processEvents();  // the activation handed on as the window hid
+    CloseGameOver();
     return seats;
-  }
-
-  TStatistics& OpenStatistics() {
-    QTest::keyClick(&Main(), Qt::Key_F7);
-    TStatistics* statistics = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-      for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* found = qobject_cast<TStatistics*>(window); found != nullptr && found->isVisible()) statistics = found;
-      }
-      return statistics != nullptr;
-    }));
-    return *statistics;
   }
 
   // Answers the save dialog with a file name typed as a user would, then the message that follows.
@@ -104,7 +90,8 @@ TEST_F(StatisticsProgramTest, TwoPlayedGamesAreInTheStatisticsAndTheExportedCsv)
   ASSERT_EQ(regular.size(), 2U);
   ASSERT_EQ(triple.size(), 1U);
 
-  TStatistics& statistics = OpenStatistics();
+  QTest::keyClick(&Main(), Qt::Key_F7);
+  TStatistics& statistics = Active<TStatistics>();
   ASSERT_EQ(statistics.Players().size(), 2U) << "\"ann\" and \"Ann\" are one person";
   EXPECT_EQ(QString::fromStdString(statistics.Players()[0].Name).toLower(), QStringLiteral("ann"));
   EXPECT_EQ(statistics.Players()[1].Name, "Bob");

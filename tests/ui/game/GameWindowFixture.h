@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,24 @@ class GameWindowTest : public testing::Test {
 
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
+  void Command(const char* action) { Control<QAction>(QString::fromLatin1(action))->trigger(); }
+
+  // The one window of the kind that is showing, once it is the active window.
+  template <typename Window>
+  static Window& Active() {
+    Window* found = nullptr;
+    const bool active = QTest::qWaitFor([&] {
+      found = qobject_cast<Window*>(QApplication::activeWindow());
+      return found != nullptr && found->isVisible();
+    });
+    if (!active) throw std::runtime_error("the window did not become active");
+    return *found;
+  }
+
+  static void Press(QWidget& window, const char* button) {
+    QTest::mouseClick(window.findChild<QAbstractButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+  }
+
   // The set-up dialog, opened with New Game and confirmed with OK.
   void OpenSetup() {
     Click(Control<ArtPicture>(QStringLiteral("NewGame")));
@@ -176,6 +196,14 @@ class GameWindowTest : public testing::Test {
       if (window->objectName() == QStringLiteral("GameQuit") && window->isVisible()) shown.push_back(window);
     }
     return shown;
+  }
+
+  // Closes the game-over window and waits until the main window has the activation back and the
+  // activation handed on as the window hid has been dealt with, so the next window opened keeps it.
+  void CloseGameOver() {
+    for (QWidget* window : GameOverWindows()) window->close();
+    ASSERT_TRUE(WaitActive(Main()));
+    QCoreApplication::processEvents();
   }
 
   // Answers every pause message as soon as it shows, after looking at the window behind it.

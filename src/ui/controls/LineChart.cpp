@@ -117,16 +117,26 @@ LineChart::Range LineChart::YRange() const {
   const double pad = std::max(0.5, (range.High - range.Low) * 0.05);
   if (barWidth_ <= 0 || range.Low < 0) range.Low -= pad;  // bars stand on the frame
   range.High += pad;
-  const double step = NiceStep(range.High - range.Low, TargetTicks);
+  const double step = YStepOf(range);
   return {std::floor(range.Low / step) * step, std::ceil(range.High / step) * step};
+}
+
+// Bars count games: their axis ticks whole numbers only.
+double LineChart::YStepOf(const Range& range) const {
+  const double step = NiceStep(range.High - range.Low, TargetTicks);
+  return barWidth_ > 0 ? std::max(1.0, step) : step;
+}
+
+std::vector<double> LineChart::YTicks() const {
+  const Range y = YRange();
+  return TicksOf(y.Low, y.High, YStepOf(y));
 }
 
 QRect LineChart::PlotArea() const {
   const QFontMetrics metrics(font());
-  const Range y = YRange();
-  const double step = NiceStep(y.High - y.Low, TargetTicks);
+  const double step = YStepOf(YRange());
   int labelWidth = 0;
-  for (const double tick : TicksOf(y.Low, y.High, step)) {
+  for (const double tick : YTicks()) {
     labelWidth = std::max(labelWidth, metrics.horizontalAdvance(TickText(tick, step)));
   }
   const int left = Margin + metrics.height() + Margin / 2 + labelWidth + TickLength + 2;
@@ -149,7 +159,7 @@ void LineChart::paintEvent(QPaintEvent*) {
   scale.X = XRange();
   scale.Y = YRange();
   scale.XStep = std::max(1.0, NiceStep(scale.X.High - scale.X.Low, TargetTicks));
-  scale.YStep = NiceStep(scale.Y.High - scale.Y.Low, TargetTicks);
+  scale.YStep = YStepOf(scale.Y);
   PaintAxes(painter, scale);
   PaintSeries(painter, scale);
   PaintLegend(painter);
@@ -163,7 +173,7 @@ void LineChart::PaintAxes(QPainter& painter, const Scale& scale) const {
   QColor grid = ink;
   grid.setAlphaF(0.15f);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  for (const double tick : TicksOf(scale.Y.Low, scale.Y.High, scale.YStep)) {
+  for (const double tick : YTicks()) {
     const int y = static_cast<int>(std::lround(scale.Map({scale.X.Low, tick}).y()));
     painter.setPen(grid);
     painter.drawLine(area.left() + 1, y, area.right(), y);

@@ -38,6 +38,8 @@ class LineChart : public QWidget {
   const std::vector<Series>& SeriesShown() const { return series_; }
   QString XTitle() const { return xTitle_; }
   QString YTitle() const { return yTitle_; }
+  // The values the y axis marks, lowest first.
+  std::vector<double> YTicks() const;
   // Where the lines are drawn, inside the axes, in the widget's coordinates.
   QRect PlotArea() const;
 
@@ -56,6 +58,7 @@ class LineChart : public QWidget {
 
   Range XRange() const;
   Range YRange() const;
+  double YStepOf(const Range& range) const;
   QColor SeriesColor(std::size_t index) const;
   void PaintAxes(QPainter& painter, const Scale& scale) const;
   void PaintSeries(QPainter& painter, const Scale& scale) const;

@@ -4,6 +4,10 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "ui/controls/LineChart.h"
 
 // The chart as it is painted at a device pixel ratio of 2 under a light and a dark palette:
@@ -132,6 +136,31 @@ TEST(LineChartTest, BarsStandOnTheAxisAsTallAsTheirValues) {
     EXPECT_EQ(empty, 0) << colours.name;
     EXPECT_GT(first, 40) << colours.name;
     EXPECT_NEAR(third, 2 * first, 6) << colours.name << ": twice the value, twice the height";
+  }
+}
+
+// A histogram counts games, so its axis marks whole numbers however few there are; a line of
+// small values is marked in fractions.
+TEST(LineChartTest, BarsAreCountedInWholeNumbers) {
+  struct Case {
+    const char* what;
+    double barWidth;
+    std::vector<QPointF> points;
+    bool whole;
+  } cases[] = {
+      {"one game in one bin", 25, {{100, 1}}, true},
+      {"two games", 25, {{100, 1}, {125, 2}}, true},
+      {"points lost under one", 0, {{1, 0.25}, {2, 0.75}}, false},
+  };
+  for (const Case& c : cases) {
+    LineChart chart;
+    chart.resize(400, 240);
+    chart.SetBars(c.barWidth);
+    chart.SetSeries({{QStringLiteral("Games"), c.points}});
+    const std::vector<double> ticks = chart.YTicks();
+    ASSERT_GE(ticks.size(), 2u) << c.what;
+    const bool whole = std::all_of(ticks.begin(), ticks.end(), [](double tick) { return tick == std::round(tick); });
+    EXPECT_EQ(whole, c.whole) << c.what;
   }
 }
 

@@ -158,6 +158,14 @@
     </message>
 </context>
 <context>
+    <name>Numbers</name>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal point of figures such as 232.5; German writes a comma.</extracomment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Export games</source>

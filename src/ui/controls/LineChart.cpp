@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include "ui/common/DecimalText.h"
+
 namespace {
 
 constexpr int Margin = 8;
@@ -38,7 +40,7 @@ std::vector<double> TicksOf(double low, double high, double step) {
 
 QString TickText(double value, double step) {
   const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step)));
-  return QString::number(value, 'f', decimals);
+  return kubaro::ui::DecimalText(value, decimals);
 }
 
 }  // namespace

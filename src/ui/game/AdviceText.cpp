@@ -5,6 +5,7 @@
 
 #include "core/game/Categories.h"
 #include "ui/common/CoreTexts.h"
+#include "ui/common/DecimalText.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ QString WhatToDo(const kubaro::AdvisedChoice& best) {
 }  // namespace
 
 QString AdviceSentence(const kubaro::Advice& advice) {
-  const QString figure = QString::number(advice.ExpectedFinal, 'f', 1);
+  const QString figure = kubaro::ui::DecimalText(advice.ExpectedFinal, 1);
   const QString expected = advice.Estimate
                                ? Tr(QT_TRANSLATE_NOOP("Advice", "about %1 at the end (an estimate)")).arg(figure)
                                : Tr(QT_TRANSLATE_NOOP("Advice", "%1 expected at the end")).arg(figure);

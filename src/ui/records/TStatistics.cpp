@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "core/records/GameCsv.h"
+#include "ui/common/DecimalText.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/controls/LineChart.h"
 
@@ -55,7 +56,7 @@ constexpr std::array<const char*, 4> StrengthNames = {"", QT_TRANSLATE_NOOP("TSt
 // The most points a line over the games is drawn with.
 constexpr std::size_t ChartPoints = 250;
 
-QString Decimal(double value) { return QString::number(value, 'f', 1); }
+QString Decimal(double value) { return kubaro::ui::DecimalText(value, 1); }
 
 QString Share(double share) { return QString::number(share * 100, 'f', 0) + QLatin1Char('%'); }
 
@@ -302,7 +303,7 @@ void TStatistics::ShowFigures() {
   figures_[Deviation]->setText(text(Decimal(shown_.StandardDeviation)));
   figures_[Bonuses]->setText(text(BonusText()));
   figures_[Kubaros]->setText(text(QString::number(shown_.FiveOfAKindScorings)));
-  figures_[KubarosPerGame]->setText(text(QString::number(shown_.FiveOfAKindPerGame, 'f', 2)));
+  figures_[KubarosPerGame]->setText(text(kubaro::ui::DecimalText(shown_.FiveOfAKindPerGame, 2)));
   figures_[KubaroPoints]->setText(text(Decimal(shown_.FiveOfAKindPointsPerGame)));
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "ui/common/DecimalText.h"
 #include "ui/controls/LineChart.h"
 
 namespace {
@@ -172,4 +173,4 @@ QString TGameReview::CategoryName(int category) const {
   return tr(names[static_cast<std::size_t>(category)]);
 }
 
-QString TGameReview::Figure(double value) const { return QString::number(value, 'f', 1); }
+QString TGameReview::Figure(double value) const { return kubaro::ui::DecimalText(value, 1); }

@@ -124,10 +124,10 @@ TEST_F(GermanFitTest, TheAdviceSentenceIsGerman) {
   advice.Best.Keep = {true, false, true, false, false};
   advice.Estimate = true;
   EXPECT_EQ(AdviceSentence(advice),
-            QStringLiteral("Rat: die eingekreisten Würfel halten und noch einmal würfeln; am Ende etwa 231.4 (geschätzt)."));
+            QStringLiteral("Rat: die eingekreisten Würfel halten und noch einmal würfeln; am Ende etwa 231,4 (geschätzt)."));
   advice.Best = {AdvisedChoice::Kind::Score, {}, Sixes};
   advice.Estimate = false;
-  EXPECT_EQ(AdviceSentence(advice), QStringLiteral("Rat: jetzt Sechser werten; am Ende 231.4 erwartet."));
+  EXPECT_EQ(AdviceSentence(advice), QStringLiteral("Rat: jetzt Sechser werten; am Ende 231,4 erwartet."));
 }
 
 TEST_F(GermanFitTest, TheSetUpDialogShowsWholeGermanTexts) {
@@ -231,6 +231,8 @@ TEST_F(GermanFitTest, TheReviewAndTheStatisticsShowWholeGermanTexts) {
   TStatistics& statistics = Active<TStatistics>();
   EXPECT_EQ(statistics.windowTitle(), QStringLiteral("Statistik"));
   EXPECT_EQ(statistics.Shown().GamesPlayed, 1);
+  EXPECT_EQ(TextOf<QLabel>(statistics, "Mean"), QString::number(statistics.Shown().Mean, 'f', 1).replace(u'.', u','))
+      << "German writes a decimal comma";
   ExpectFits(statistics);
   Save(statistics, QStringLiteral("statistics"));
   statistics.close();

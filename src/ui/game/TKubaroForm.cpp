@@ -640,6 +640,9 @@ void TKubaroForm::ShowView() {
   const bool personUp = !ComputerHoldsTheTable();
   const bool rollEnabled = view.RollEnabled && personUp;
   const bool rollComesBack = rollEnabled && !roll_->isEnabled();
+  // Qt hands a disabled widget's focus on as Tab does, which would frame a die for a player who
+  // never pressed Tab: the focus leaves quietly instead.
+  if (!rollEnabled && roll_->hasFocus()) roll_->clearFocus();
   roll_->setEnabled(rollEnabled);
   // A disabled Roll lost the focus (to a die, or to nothing): it takes it back once it may roll.
   if (roll_->isEnabled() && (focusWidget() == nullptr || rollComesBack)) roll_->setFocus();

@@ -104,6 +104,21 @@ TEST_F(KeyboardPlayTest, AWholeRegularGameIsPlayedWithKeysAlone) {
   EXPECT_EQ(Main().Table().Situation().Players[0].Total, 63 + 35 + 23 + 18 + 30 + 40 + 25 + 26 + 50);
 }
 
+// A player with a mouse sees the window as it always was: when the last roll closes Roll, its
+// focus does not go on to a die, which would frame it as Tab does.
+TEST_F(KeyboardPlayTest, TheLastRollByMouseFramesNoDie) {
+  StartProgram();
+  StartGame({"Ann"}, false);
+  for (int roll = 0; roll < RollsPerTurn; ++roll) {
+    Roll({1, 2, 3, 4, 6});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Main().DiceTumbling(); }));
+  }
+  ASSERT_FALSE(RollButton()->isEnabled());
+  EXPECT_EQ(qobject_cast<ArtPicture*>(QApplication::focusWidget()), nullptr);
+  Click(CategoryButton("Chance"));
+  EXPECT_EQ(QApplication::focusWidget(), RollButton()) << "Roll takes the focus back for the next turn";
+}
+
 TEST_F(KeyboardPlayTest, KeysMeantForTheGameAreDroppedWhileTheDiceTumble) {
   pacing = std::chrono::milliseconds(1);
   StartProgram();

@@ -395,58 +395,6 @@ Der Punktestand bisher: %2</translation>
         <translation>Würfeln, %1 halten</translation>
     </message>
     <message>
-        <source>Ones</source>
-        <translation>Einser</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>Zweier</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>Dreier</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>Vierer</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>Fünfer</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>Sechser</translation>
-    </message>
-    <message>
-        <source>Triple</source>
-        <translation>Dreierpasch</translation>
-    </message>
-    <message>
-        <source>Four of a Kind</source>
-        <translation>Viererpasch</translation>
-    </message>
-    <message>
-        <source>Small Straight</source>
-        <translation>Kleine Straße</translation>
-    </message>
-    <message>
-        <source>Large Straight</source>
-        <translation>Große Straße</translation>
-    </message>
-    <message>
-        <source>Full House</source>
-        <translation>Full House</translation>
-    </message>
-    <message>
-        <source>Chance</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
-        <source>Kubaro!</source>
-        <translation>Kubaro!</translation>
-    </message>
-    <message>
         <source>Expected at the start: %1</source>
         <translation>Erwartet zu Beginn: %1</translation>
     </message>
@@ -952,56 +900,8 @@ Der Punktestand bisher: %2</translation>
         <translation>Kubaro-Punkte je Spiel:</translation>
     </message>
     <message>
-        <source>Ones</source>
-        <translation>Einser</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>Zweier</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>Dreier</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>Vierer</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>Fünfer</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>Sechser</translation>
-    </message>
-    <message>
         <source>Triple</source>
         <translation>Dreierpasch</translation>
-    </message>
-    <message>
-        <source>Four of a Kind</source>
-        <translation>Viererpasch</translation>
-    </message>
-    <message>
-        <source>Small Straight</source>
-        <translation>Kleine Straße</translation>
-    </message>
-    <message>
-        <source>Large Straight</source>
-        <translation>Große Straße</translation>
-    </message>
-    <message>
-        <source>Full House</source>
-        <translation>Full House</translation>
-    </message>
-    <message>
-        <source>Chance</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
-        <source>Kubaro!</source>
-        <translation>Kubaro!</translation>
     </message>
     <message>
         <source>Easy</source>

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "core/game/Categories.h"
+
 namespace kubaro::ui {
 
 namespace {
@@ -70,5 +72,10 @@ QString ShownText(const std::string& text) {
 }
 
 QString ShownText(const QString& text) { return ShownText(text.toStdString()); }
+
+QString CategoryTitle(int category) {
+  if (category < 0 || category >= kubaro::CategoryCount) return QString();
+  return ShownText(std::string(kubaro::CategoryTitles[static_cast<std::size_t>(category)]));
+}
 
 }  // namespace kubaro::ui

@@ -12,5 +12,7 @@ namespace kubaro::ui {
 QString ShownText(const std::string& text);
 // The same for a core text already taken into a QString, such as an error's message.
 QString ShownText(const QString& text);
+// A category's title (Ones, ..., Kubaro!) in the player's language; empty for no category.
+QString CategoryTitle(int category);
 
 }  // namespace kubaro::ui

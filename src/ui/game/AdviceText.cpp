@@ -18,7 +18,7 @@ QString WhatToDo(const kubaro::AdvisedChoice& best) {
     return keepsAny ? Tr(QT_TRANSLATE_NOOP("Advice", "keep the ringed dice and roll again"))
                     : Tr(QT_TRANSLATE_NOOP("Advice", "roll all five again"));
   }
-  const QString title = kubaro::ui::ShownText(std::string(kubaro::CategoryTitles[static_cast<std::size_t>(best.Category)]));
+  const QString title = kubaro::ui::CategoryTitle(best.Category);
   return Tr(QT_TRANSLATE_NOOP("Advice", "score %1 now")).arg(title);
 }
 

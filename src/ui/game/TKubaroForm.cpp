@@ -136,7 +136,7 @@ QString CellReading(const kubaro::GameState& state, int column, int row, const Q
                              : ToQt(state.PlayerNames[column + 1]);
   const int category = kubaro::CategoryOfGridRow(row);
   QString what = row == kubaro::TotalGridRow ? QCoreApplication::translate("TKubaroForm", "Total") : QCoreApplication::translate("TKubaroForm", "Bonus");
-  if (category >= 0) what = kubaro::ui::ShownText(std::string(kubaro::CategoryTitles[category]));
+  if (category >= 0) what = kubaro::ui::CategoryTitle(category);
   const QString score = text == QStringLiteral("X") ? QCoreApplication::translate("TKubaroForm", "scored zero") : text;
   return QCoreApplication::translate("TKubaroForm", "%1, %2: %3").arg(who, what, score);
 }
@@ -452,7 +452,7 @@ void TKubaroForm::BuildCategoryButtons(QWidget* client) {
   for (int category = 0; category < kubaro::CategoryCount; ++category) {
     auto* button = new TRaiseLowerButton(client);
     button->setObjectName(QString::fromLatin1(CategoryPlaces[category].Name));
-    button->SetTitle(kubaro::ui::ShownText(std::string(kubaro::CategoryTitles[category])));
+    button->SetTitle(kubaro::ui::CategoryTitle(category));
     button->setFont(kubaro::IsUpper(category) ? kubaro::fonts::UpperCategory() : kubaro::fonts::LowerCategory());
     button->SetTitleColor(Qt::black);
     button->setGeometry(152, CategoryPlaces[category].Top, TRaiseLowerButton::FixedWidth,

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "core/records/GameCsv.h"
+#include "ui/common/CoreTexts.h"
 #include "ui/common/DecimalText.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/controls/LineChart.h"
@@ -38,15 +39,6 @@ constexpr std::array<const char*, FigureCount> FigureCaptions = {
     QT_TRANSLATE_NOOP("TStatistics", "Worst:"),           QT_TRANSLATE_NOOP("TStatistics", "Standard deviation:"),
     QT_TRANSLATE_NOOP("TStatistics", "Upper bonus won:"), QT_TRANSLATE_NOOP("TStatistics", "Kubaros scored:"),
     QT_TRANSLATE_NOOP("TStatistics", "Kubaros a game:"),  QT_TRANSLATE_NOOP("TStatistics", "Kubaro points a game:")};
-
-constexpr std::array<const char*, kubaro::CategoryCount> CategoryNames = {
-    QT_TRANSLATE_NOOP("TStatistics", "Ones"),           QT_TRANSLATE_NOOP("TStatistics", "Twos"),
-    QT_TRANSLATE_NOOP("TStatistics", "Threes"),         QT_TRANSLATE_NOOP("TStatistics", "Fours"),
-    QT_TRANSLATE_NOOP("TStatistics", "Fives"),          QT_TRANSLATE_NOOP("TStatistics", "Sixes"),
-    QT_TRANSLATE_NOOP("TStatistics", "Triple"),         QT_TRANSLATE_NOOP("TStatistics", "Four of a Kind"),
-    QT_TRANSLATE_NOOP("TStatistics", "Small Straight"), QT_TRANSLATE_NOOP("TStatistics", "Large Straight"),
-    QT_TRANSLATE_NOOP("TStatistics", "Full House"),     QT_TRANSLATE_NOOP("TStatistics", "Chance"),
-    QT_TRANSLATE_NOOP("TStatistics", "Kubaro!")};
 
 // By PlayerKind; a person has none.
 constexpr std::array<const char*, 4> StrengthNames = {"", QT_TRANSLATE_NOOP("TStatistics", "Easy"),
@@ -187,7 +179,7 @@ void TStatistics::BuildFigures(QVBoxLayout& column) {
   categories_->verticalHeader()->setDefaultSectionSize(rowHeight);
   categories_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QStringList rows;
-  for (const char* name : CategoryNames) rows << tr(name);
+  for (int category = 0; category < kubaro::CategoryCount; ++category) rows << kubaro::ui::CategoryTitle(category);
   categories_->setVerticalHeaderLabels(rows);
   row->addWidget(categories_, 1);
   column.addLayout(row);

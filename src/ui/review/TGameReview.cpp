@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "ui/common/CoreTexts.h"
 #include "ui/common/DecimalText.h"
 #include "ui/controls/LineChart.h"
 
@@ -153,7 +154,7 @@ QWidget* TGameReview::BuildChart(const kubaro::PlayerReview& player) {
 }
 
 QString TGameReview::ChoiceText(const kubaro::AdvisedChoice& choice, const kubaro::Dice& faces) const {
-  if (!choice.Rolls()) return CategoryName(choice.Category);
+  if (!choice.Rolls()) return kubaro::ui::CategoryTitle(choice.Category);
   QStringList kept;
   for (int die = 0; die < kubaro::DiceTotal; ++die) {
     if (choice.Keep[die]) kept << QString::number(faces[die]);
@@ -161,16 +162,6 @@ QString TGameReview::ChoiceText(const kubaro::AdvisedChoice& choice, const kubar
   if (kept.isEmpty()) return tr("Roll all five");
   if (kept.size() == kubaro::DiceTotal) return tr("Roll, keeping all");
   return tr("Roll, keeping %1").arg(kept.join(QLatin1Char(' ')));
-}
-
-QString TGameReview::CategoryName(int category) const {
-  static const std::array<const char*, kubaro::CategoryCount> names = {
-      QT_TR_NOOP("Ones"),           QT_TR_NOOP("Twos"),           QT_TR_NOOP("Threes"),         QT_TR_NOOP("Fours"),
-      QT_TR_NOOP("Fives"),          QT_TR_NOOP("Sixes"),          QT_TR_NOOP("Triple"),         QT_TR_NOOP("Four of a Kind"),
-      QT_TR_NOOP("Small Straight"), QT_TR_NOOP("Large Straight"), QT_TR_NOOP("Full House"),     QT_TR_NOOP("Chance"),
-      QT_TR_NOOP("Kubaro!")};
-  if (category < 0 || category >= kubaro::CategoryCount) return QString();
-  return tr(names[static_cast<std::size_t>(category)]);
 }
 
 QString TGameReview::Figure(double value) const { return kubaro::ui::DecimalText(value, 1); }

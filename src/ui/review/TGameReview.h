@@ -37,7 +37,6 @@ class TGameReview : public QDialog {
   QString TotalsText(const kubaro::PlayerReview& player) const;
   QString NoteText() const;
   QString ChoiceText(const kubaro::AdvisedChoice& choice, const kubaro::Dice& faces) const;
-  QString CategoryName(int category) const;
   QString Figure(double value) const;
 
   const kubaro::GameReview& review_;

@@ -21,6 +21,12 @@ struct Colours {
   QColor highlight;
 };
 
+// A light desktop and a dark one.
+const Colours Palettes[] = {
+    {"light", QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 90, 200)},
+    {"dark", QColor(30, 30, 30), QColor(235, 235, 235), QColor(255, 170, 0)},
+};
+
 QPalette PaletteOf(const Colours& colours) {
   QPalette palette;
   palette.setColor(QPalette::Base, colours.base);
@@ -49,11 +55,7 @@ int PixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
 }
 
 TEST(LineChartTest, ReadsUnderLightAndDarkPalettesAtRatio2) {
-  const Colours palettes[] = {
-      {"light", QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 90, 200)},
-      {"dark", QColor(30, 30, 30), QColor(235, 235, 235), QColor(255, 170, 0)},
-  };
-  for (const Colours& colours : palettes) {
+  for (const Colours& colours : Palettes) {
     LineChart chart;
     chart.setPalette(PaletteOf(colours));
     chart.resize(400, 240);
@@ -109,11 +111,7 @@ TEST(LineChartTest, EverySeriesFitsInsideTheAxes) {
 // Bars stand on the x axis from zero, as tall as their values, filled solid (no blended edges at
 // ratio 2) under both palettes; an empty bin leaves the plot bare.
 TEST(LineChartTest, BarsStandOnTheAxisAsTallAsTheirValues) {
-  const Colours palettes[] = {
-      {"light", QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 90, 200)},
-      {"dark", QColor(30, 30, 30), QColor(235, 235, 235), QColor(255, 170, 0)},
-  };
-  for (const Colours& colours : palettes) {
+  for (const Colours& colours : Palettes) {
     LineChart chart;
     chart.setPalette(PaletteOf(colours));
     chart.resize(400, 240);

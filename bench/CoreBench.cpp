@@ -9,6 +9,7 @@
 #include "core/game/GameTable.h"
 #include "core/game/ScoreHints.h"
 #include "core/records/HighScorePassword.h"
+#include "core/records/FinishedGameRecord.h"
 #include "core/records/TopTenTable.h"
 
 namespace kubaro {
@@ -124,7 +125,7 @@ const std::filesystem::path& TopTenStoreFile() {
   static const std::filesystem::path file = [] {
     // The file and its tables exist, as they do in every game after the first start: a new file's
     // first syncs also commit its directory entry and would dominate the figure.
-    RecordHighScores(store.File(), GameMode::Regular, {{"Eve", 1}});
+    RecordFinishedGame(store.File(), {GameMode::Regular, {{"Eve", 1}}, NowUtc()});
     return store.File();
   }();
   return file;
@@ -135,7 +136,7 @@ const std::filesystem::path& TopTenStoreFile() {
 void RecordHighScoresDurable(benchmark::State& state) {
   const std::vector<PlayerResult> players = {{"Ann", 210}, {"Bob", 180}, {"Cy", 150}, {"Dee", 120}};
   const std::filesystem::path& file = TopTenStoreFile();
-  for (auto _ : state) RecordHighScores(file, GameMode::Regular, players);
+  for (auto _ : state) RecordFinishedGame(file, {GameMode::Regular, players, NowUtc()}).Failure;
 }
 BENCHMARK(RecordHighScoresDurable)
     ->Unit(benchmark::kMillisecond)

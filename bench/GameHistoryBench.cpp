@@ -14,6 +14,7 @@
 #include "core/records/GameHistory.h"
 #include "core/records/PlayerStatistics.h"
 #include "core/records/StoreNames.h"
+#include "core/records/FinishedGameRecord.h"
 #include "core/records/TopTenTable.h"
 
 namespace kubaro {
@@ -71,7 +72,7 @@ void KeepGameDurable(benchmark::State& state) {
     state.PauseTiming();
     const auto players = bench::AnnAgainstExpert(mode, random);
     state.ResumeTiming();
-    if (RecordHighScores(file, mode, players)) state.SkipWithError("the game was not kept");
+    if (RecordFinishedGame(file, {mode, players, NowUtc()}).Failure) state.SkipWithError("the game was not kept");
   }
 }
 BENCHMARK(KeepGameDurable)

@@ -160,7 +160,10 @@ void GameTable::NextPlayer() {
   if (state_.Mode == GameMode::Triple && state_.TriplePause) {
     // Everything else on screen shows the end of the turn behind the message: so does the total.
     view_.KubrTotalCaption = ScoreText(GrandTotalOf(scorer));
+    pausing_ = true;
+    Tell([this](TableListener& listener) { listener.PauseBetweenPlayers(state_.CurrentPlayer); });
     window_.ShowPauseMessage();
+    pausing_ = false;
     RedrawTripleSheet();  // only now does the grid switch to the player who is up
   }
   ShowGrandTotal();
@@ -225,12 +228,14 @@ void GameTable::EnableMainWindow() { view_.WindowEnabled = true; }
 
 // ---------------------------------------------------------------- rolling and keeping dice
 
+// The set-up dialog's OK enables Roll before its game has started: until it starts (and once a
+// game is over) the table takes no roll and no scoring.
 void GameTable::RollClick() {
-  if (view_.RollEnabled) RollDice();
+  if (view_.RollEnabled && GameInProgress()) RollDice();
 }
 
 void GameTable::RollKeyPress(char key) {
-  if (key == ' ' && view_.RollEnabled) RollDice();
+  if (key == ' ' && view_.RollEnabled && GameInProgress()) RollDice();
 }
 
 void GameTable::RollDice() {
@@ -292,8 +297,8 @@ void GameTable::ClearHolds() {
 
 void GameTable::CategoryClick(int category) {
   if (category < Ones || category > FiveOfAKind) return;
-  // A hidden button cannot be clicked, and a finished game takes no more points.
-  if (gameOver_ || !view_.Categories[category].Visible) return;
+  // A hidden button cannot be clicked, and only a game in progress takes points.
+  if (!GameInProgress() || !view_.Categories[category].Visible) return;
   if (category == FiveOfAKind) {
     ScoreFiveOfAKind();
   } else {
@@ -542,6 +547,14 @@ SavedGame GameTable::Saved() const {
   game.UndoEnabled = view_.UndoEnabled;
   game.SheetShown = static_cast<std::int16_t>(state_.Mode == GameMode::Triple ? sheetShown_ : 1);
   game.TotalShown = ToScore(std::atoi(view_.KubrTotalCaption.c_str()));
+  if (pausing_) {
+    // Behind the pause's message the window still shows the turn that ended; the game goes on
+    // as it will stand once the message is closed.
+    const int up = state_.CurrentPlayer;
+    game.SheetShown = static_cast<std::int16_t>(up);
+    game.GrandTotal[up] = ToScore(GrandTotalOf(up));
+    game.TotalShown = game.GrandTotal[up];
+  }
   // Seats beyond the players keep what an earlier, larger game left; the saved game has none.
   for (int player = state_.PlayerCount + 1; player <= MaxPlayers; ++player) {
     game.Sheet[player] = {};

@@ -147,6 +147,7 @@ class GameTable {
   GameState state_;
   MainViewState view_;
   bool gameOver_ = false;
+  bool pausing_ = false;  // the pause between players is up
   int sheetShown_ = 1;  // Triple: whose sheet the grid shows
 };
 

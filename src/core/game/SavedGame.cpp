@@ -5,6 +5,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "PlayerNames.h"
 #include "ScoreArithmetic.h"
 #include "UpperBonus.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::string_view Heading = "Kubaro saved game";
 constexpr std::string_view Unreadable = "it cannot be read";
-constexpr std::size_t LongestName = 64;
 
 // ---------------------------------------------------------------- what a cell may hold
 
@@ -126,7 +126,7 @@ std::optional<std::string> SeatFault(const SavedGame& game) {
   const int players = static_cast<int>(game.Players.size());
   if (players < 1 || players > MaxPlayers) return "it has " + std::to_string(players) + " players";
   for (const SavedPlayer& player : game.Players) {
-    if (player.Name.size() > LongestName ||
+    if (player.Name.size() > LongestNameBytes ||
         std::any_of(player.Name.begin(), player.Name.end(), [](char c) { return c >= 0 && c < ' '; })) {
       return "a player's name cannot be read";
     }

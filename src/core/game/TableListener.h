@@ -34,6 +34,9 @@ class TableListener {
   virtual void CategoryScored(int /*player*/, int /*category*/, int /*column*/, int /*points*/) {}
   virtual void UpperBonusAwarded(int /*player*/, int /*column*/, int /*points*/) {}
   virtual void FiveOfAKindClaimed(int /*player*/, int /*points*/) {}
+  // Triple mode with the pause between players: the scoring's turn has ended and the pause's
+  // message is about to show; `next` is up once it is closed, with TurnBegan.
+  virtual void PauseBetweenPlayers(int /*next*/) {}
   // The last scoring was taken back: the player is up again with the category open.
   virtual void MoveUndone(int /*player*/, int /*category*/) {}
   virtual void GameOver(const std::vector<PlayerResult>& /*totals*/) {}

@@ -45,6 +45,18 @@ std::string ValidUtf8(std::string_view text) {
   return valid;
 }
 
+// A spreadsheet takes a cell for a formula when it begins with one of these, or with one of them
+// after a tab or a line break, or with its full-width form.
+bool MayReadAsFormula(std::string_view text) {
+  static constexpr std::array<std::string_view, 11> starts = {
+      "=", "+", "-", "@", "\t", "\r", "\n", "\xEF\xBC\x9D" /* ＝ */, "\xEF\xBC\x8B" /* ＋ */,
+      "\xEF\xBC\x8D" /* － */, "\xEF\xBC\xA0" /* ＠ */};
+  for (const std::string_view start : starts) {
+    if (text.starts_with(start)) return true;
+  }
+  return false;
+}
+
 bool NeedsQuotes(std::string_view text) { return text.find_first_of(",\"\r\n") != std::string_view::npos; }
 
 std::string Quoted(std::string_view text) {
@@ -64,10 +76,11 @@ std::string NumberText(double value) {
 
 std::string OptionalNumber(const std::optional<double>& value) { return value ? NumberText(*value) : std::string(); }
 
+// The fields come written already: only a name needs CsvField, the rest are numbers and fixed words.
 void AppendRow(std::string& csv, const std::vector<std::string>& fields) {
   for (std::size_t at = 0; at < fields.size(); ++at) {
     if (at > 0) csv += ',';
-    csv += CsvField(fields[at]);
+    csv += fields[at];
   }
   csv += LineEnd;
 }
@@ -85,7 +98,7 @@ std::vector<std::string> RowOf(const KeptGame& game, const KeptPlayer& player) {
                                   IsoUtc(game.Finished),
                                   game.Mode == GameMode::Triple ? "Triple" : "Regular",
                                   std::to_string(player.Seat),
-                                  player.Name,
+                                  CsvField(player.Name),
                                   IsComputer(player.Kind) ? "Computer" : "Person",
                                   IsComputer(player.Kind) ? std::string(NameOf(player.Kind)) : std::string(),
                                   std::to_string(player.Total),
@@ -103,7 +116,7 @@ std::vector<std::string> RowOf(const KeptGame& game, const KeptPlayer& player) {
 
 std::string CsvField(std::string_view text) {
   std::string field = ValidUtf8(text);
-  if (!field.empty() && std::string_view("=+-@").find(field.front()) != std::string_view::npos) field.insert(0, "'");
+  if (MayReadAsFormula(field)) field.insert(0, "'");
   return NeedsQuotes(field) ? Quoted(field) : field;
 }
 

@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/game/ScoreArithmetic.h"
 #include "core/game/Scoring.h"
+#include "core/game/UpperBonus.h"
 #include "core/records/SqliteStatement.h"
 #include "core/records/StoreNames.h"
 
@@ -260,10 +262,32 @@ void ReadEntryRows(sqlite3* db, const PlayerId* player, GameMap& games, Strays& 
   }
 }
 
+// The total a kept sheet adds up to, as the game adds it: each column's categories and its upper
+// bonus, every sum held to a score's range.
+int SheetTotal(GameMode mode, const KeptPlayer& player) {
+  int total = 0;
+  for (int column = 1; column <= ColumnsOf(mode); ++column) {
+    int upper = 0;
+    int sum = 0;
+    for (int category = Ones; category <= FiveOfAKind; ++category) {
+      sum += player.Score(category, column);
+      if (category <= Sixes) upper += player.Score(category, column);
+    }
+    if (upper >= BonusThreshold(mode, column)) sum += BonusPoints * ColumnMultiplier(mode, column);
+    total += ToScore(sum);
+  }
+  return ToScore(total);
+}
+
+// Every row there, and every total the one its sheet adds up to: another tool's edit is no game.
 bool IsWhole(const GameInProgress& game) {
   if (game.Broken || game.Game.Players.empty()) return false;
   const unsigned whole = (1U << ColumnsOf(game.Game.Mode)) - 1;
-  return std::all_of(game.ColumnsSeen.begin(), game.ColumnsSeen.end(), [whole](unsigned seen) { return seen == whole; });
+  if (!std::all_of(game.ColumnsSeen.begin(), game.ColumnsSeen.end(), [whole](unsigned seen) { return seen == whole; })) {
+    return false;
+  }
+  return std::all_of(game.Game.Players.begin(), game.Game.Players.end(),
+                     [&game](const KeptPlayer& player) { return player.Total == SheetTotal(game.Game.Mode, player); });
 }
 
 HistoryRead Gather(GameMap& games, const Strays& strays) {

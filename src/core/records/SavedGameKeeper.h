@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,30 +9,36 @@
 #include "core/game/TableListener.h"
 #include "core/records/SavedGameStore.h"
 
-// Keeps the game in progress in the store as the table plays it: saved once a scoring has ended
-// its turn and at every undo, removed when a game starts anew, and removed with any game put
-// aside when a game is finished. A copy of the game that does not hold the claim changes nothing.
+// Keeps this copy's game in progress in the store as the table plays it: saved once a scoring has
+// ended its turn (before any pause between players) and at every undo, removed when a game starts
+// anew. A finished game's own unit of work removes it, together with keeping the game (see
+// FinishedGameRecord.h), so that a crash leaves the one or the other.
 //
-//   SavedGameKeeper keeper(table, savedGames);
+//   SavedGameKeeper keeper(table, savedGames, [](const SaveFailure& failure) { ... });
 //   table.AddListener(keeper);
 namespace kubaro {
 
 class SavedGameKeeper : public TableListener {
  public:
-  SavedGameKeeper(const GameTable& table, const SavedGameStore& store);
+  // Told after every save: nullopt when it was made, otherwise the store's reason.
+  using SaveReport = std::function<void(const SaveFailure&)>;
+
+  SavedGameKeeper(const GameTable& table, const SavedGameStore& store, SaveReport report = {});
 
   void GameStarted(GameMode mode, const std::vector<std::string>& players) override;
   void CategoryScored(int player, int category, int column, int points) override;
   void FiveOfAKindClaimed(int player, int points) override;
+  void PauseBetweenPlayers(int next) override;
   void TurnBegan(int player) override;
   void MoveUndone(int player, int category) override;
   void GameOver(const std::vector<PlayerResult>& totals) override;
 
  private:
-  void Save();
+  void SaveIfScored();
 
   const GameTable& table_;
   const SavedGameStore& store_;
+  SaveReport report_;
   bool scored_ = false;  // a scoring whose turn has not ended yet
 };
 

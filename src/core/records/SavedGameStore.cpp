@@ -2,159 +2,158 @@
 #include "core/records/SavedGameStore.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <variant>
 
+#include "core/records/CopyLock.h"
+#include "core/records/GameHistory.h"
 #include "core/records/SqliteStatement.h"
 #include "core/records/StoreNames.h"
 
 namespace kubaro {
 namespace {
 
-constexpr const char* Current = "current";
+constexpr const char* Playing = "playing";
 constexpr const char* Aside = "aside";
-constexpr int StartTimeField = 22;  // of /proc/<pid>/stat, counted from 1
-
-// The start time of a process in clock ticks after boot, empty when there is no such process.
-std::string StartTimeOf(const std::string& process) {
-  std::ifstream stat("/proc/" + process + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return {};
-  // The name in field 2 may hold spaces and parentheses; the fields after it are plain.
-  const auto nameEnd = line.rfind(')');
-  if (nameEnd == std::string::npos) return {};
-  std::istringstream fields(line.substr(nameEnd + 1));
-  std::string field;
-  for (int number = 3; number <= StartTimeField && fields >> field; ++number) {
-    if (number == StartTimeField) return field;
-  }
-  return {};
-}
+// The player's own commands wait as long as any other of the store's changes.
+constexpr std::chrono::milliseconds CommandTimeout = SettingsStore::DefaultBusyTimeout;
 
 bool HasTable(sqlite3* db, const char* table) {
   SqliteStatement find(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
   return find.Bind(1, table).Step();
 }
 
-void DeleteSlot(sqlite3* db, const char* slot) {
-  SqliteStatement remove(db, "DELETE FROM saved_games WHERE slot = ?1");
-  remove.Bind(1, slot).Run();
-}
-
-std::optional<Claimant> ClaimHolder(sqlite3* db) {
-  SqliteStatement read(db, "SELECT process, started FROM game_claim WHERE id = 1");
-  if (!read.Step()) return std::nullopt;
-  return Claimant{read.ColumnText(0), read.ColumnText(1)};
+// The game's text read whole, or why it cannot be restored.
+void ReadGame(const SqliteStatement& row, int column, UnfinishedGame& game) {
+  if (!row.ColumnIsText(column)) {
+    game.Fault = "it cannot be read";
+    return;
+  }
+  auto read = ReadSavedGame(row.ColumnText(column));
+  if (auto* fault = std::get_if<std::string>(&read)) {
+    game.Fault = std::move(*fault);
+  } else {
+    game.Game = std::get<SavedGame>(std::move(read));
+  }
 }
 
 }  // namespace
 
-Claimant ThisProcess() {
-  const std::string process = std::to_string(getpid());
-  return {process, StartTimeOf(process)};
+SavedGameStore::SavedGameStore(std::filesystem::path storeFile, std::string copy, CopyRunning running,
+                               std::chrono::milliseconds busyTimeout)
+    : storeFile_(std::move(storeFile)), copy_(std::move(copy)), running_(std::move(running)), busyTimeout_(busyTimeout) {
+  if (!running_) {
+    running_ = [file = storeFile_](std::string_view token) { return CopyLock::Running(file, token); };
+  }
 }
-
-bool StillRunning(const Claimant& claimant) {
-  if (claimant.Process.empty() || claimant.Process.find('/') != std::string::npos) return false;
-  const std::string started = StartTimeOf(claimant.Process);
-  return !started.empty() && started == claimant.Started;
-}
-
-SavedGameStore::SavedGameStore(std::filesystem::path storeFile, Claimant self,
-                               std::function<bool(const Claimant&)> running, std::chrono::milliseconds busyTimeout)
-    : storeFile_(std::move(storeFile)), self_(std::move(self)), running_(std::move(running)), busyTimeout_(busyTimeout) {}
 
 // Opening the store for writing brings an older layout up to this one first.
 template <typename Change>
-bool SavedGameStore::Update(Change&& change) const {
-  SettingsStore settings(storeFile_, busyTimeout_);
-  if (!settings.Open(store::RootKey)) return false;
+SaveFailure SavedGameStore::Update(Change&& change, std::chrono::milliseconds busyTimeout) const {
+  SettingsStore settings(storeFile_, busyTimeout);
+  if (!settings.Open(store::RootKey)) return settings.LastError();
   try {
     settings.BeginUpdate();
-    const bool keep = change(settings.Connection());
-    if (keep) settings.Commit();
-    return keep;
-  } catch (const StoreError&) {
-    return false;  // rolled back as the store closes
+    if (!change(settings.Connection())) return std::string("the game is no longer there");
+    settings.Commit();
+  } catch (const StoreError& error) {
+    return error.what();  // rolled back as the store closes
   }
+  return std::nullopt;
 }
 
-bool SavedGameStore::Save(const SavedGame& game) const {
+SaveFailure SavedGameStore::Save(const SavedGame& game) const {
   const std::string text = WriteSavedGame(game);
-  return Update([this, &text](sqlite3* db) {
-    if (!TakeClaim(db)) return false;
-    SqliteStatement put(db, "INSERT OR REPLACE INTO saved_games (slot, game) VALUES (?1, ?2)");
-    put.Bind(1, Current).Bind(2, text).Run();
-    return true;
-  });
+  const std::string saved = IsoUtc(NowUtc());
+  return Update(
+      [&](sqlite3* db) {
+        SqliteStatement update(db, "UPDATE unfinished_games SET game = ?1, saved = ?2 WHERE copy = ?3 AND state = ?4");
+        update.Bind(1, text).Bind(2, saved).Bind(3, copy_).Bind(4, Playing).Run();
+        if (sqlite3_changes(db) > 0) return true;
+        SqliteStatement insert(db, "INSERT INTO unfinished_games (game, state, copy, saved) VALUES (?1, ?2, ?3, ?4)");
+        insert.Bind(1, text).Bind(2, Playing).Bind(3, copy_).Bind(4, saved).Run();
+        return true;
+      },
+      busyTimeout_);
 }
 
-FoundGame SavedGameStore::Load() const {
-  SettingsStore settings(storeFile_, busyTimeout_);
+void SavedGameStore::RemoveOwn() const {
+  Update(
+      [this](sqlite3* db) {
+        RemoveOwn(db);
+        return true;
+      },
+      busyTimeout_);
+}
+
+void SavedGameStore::RemoveOwn(sqlite3* db) const {
+  SqliteStatement remove(db, "DELETE FROM unfinished_games WHERE copy = ?1 AND state = ?2");
+  remove.Bind(1, copy_).Bind(2, Playing).Run();
+}
+
+std::vector<UnfinishedGame> SavedGameStore::Unfinished() const {
+  SettingsStore settings(storeFile_, CommandTimeout);
   if (!settings.Open(store::RootKey, StoreAccess::Read) || settings.Connection() == nullptr) return {};
+  std::vector<UnfinishedGame> games;
   try {
     sqlite3* db = settings.Connection();
-    if (!HasTable(db, "saved_games")) return {};
-    SqliteStatement read(db, "SELECT game FROM saved_games WHERE slot = ?1");
-    if (!read.Bind(1, Current).Step()) return {};
-    if (!read.ColumnIsText(0)) return {std::nullopt, "it cannot be read"};
-    auto game = ReadSavedGame(read.ColumnText(0));
-    if (auto* fault = std::get_if<std::string>(&game)) return {std::nullopt, std::move(*fault)};
-    return {std::get<SavedGame>(std::move(game)), {}};
-  } catch (const StoreError& error) {
-    return {std::nullopt, error.what()};
+    if (!HasTable(db, "unfinished_games")) return {};
+    SqliteStatement rows(db, "SELECT id, game, state, copy, saved FROM unfinished_games ORDER BY saved DESC, id DESC");
+    while (rows.Step()) {
+      if (rows.ColumnText(2) == Playing && running_(rows.ColumnText(3))) continue;
+      UnfinishedGame& game = games.emplace_back();
+      game.Id = rows.ColumnInt64(0);
+      ReadGame(rows, 1, game);
+      game.Aside = rows.ColumnText(2) == Aside;
+      game.Saved = rows.ColumnText(4);
+    }
+  } catch (const StoreError&) {
+    // What was read before the fault is listed; the rest waits for a store that reads.
   }
+  return games;
 }
 
-void SavedGameStore::PutAside() const {
-  Update([this](sqlite3* db) {
-    if (!TakeClaim(db)) return false;
-    SqliteStatement move(db, "UPDATE OR REPLACE saved_games SET slot = ?1 WHERE slot = ?2");
-    move.Bind(1, Aside).Bind(2, Current).Run();
-    return true;
-  });
+bool SavedGameStore::PlayedByAnother(sqlite3* db, std::int64_t id) const {
+  SqliteStatement row(db, "SELECT state, copy FROM unfinished_games WHERE id = ?1");
+  if (!row.BindInteger(1, id).Step()) return true;  // gone: nobody's to change
+  const std::string copy = row.ColumnText(1);
+  return row.ColumnText(0) == Playing && copy != copy_ && running_(copy);
 }
 
-void SavedGameStore::Remove() const {
-  Update([this](sqlite3* db) {
-    if (!TakeClaim(db)) return false;
-    DeleteSlot(db, Current);
-    return true;
-  });
+bool SavedGameStore::Take(std::int64_t id) const {
+  return !Update(
+      [&](sqlite3* db) {
+        if (PlayedByAnother(db, id)) return false;
+        SqliteStatement setAside(db, "UPDATE unfinished_games SET state = ?1, copy = '' WHERE copy = ?2 AND state = ?3");
+        setAside.Bind(1, Aside).Bind(2, copy_).Bind(3, Playing).Run();
+        SqliteStatement take(db, "UPDATE unfinished_games SET state = ?1, copy = ?2 WHERE id = ?3");
+        take.Bind(1, Playing).Bind(2, copy_).BindInteger(3, id).Run();
+        return true;
+      },
+      CommandTimeout);
 }
 
-void SavedGameStore::RemoveAll() const {
-  Update([this](sqlite3* db) {
-    if (!TakeClaim(db)) return false;
-    DeleteSlot(db, Current);
-    DeleteSlot(db, Aside);
-    return true;
-  });
+bool SavedGameStore::PutAside(std::int64_t id) const {
+  return !Update(
+      [&](sqlite3* db) {
+        if (PlayedByAnother(db, id)) return false;
+        SqliteStatement setAside(db, "UPDATE unfinished_games SET state = ?1, copy = '' WHERE id = ?2");
+        setAside.Bind(1, Aside).BindInteger(2, id).Run();
+        return true;
+      },
+      CommandTimeout);
 }
 
-bool SavedGameStore::Claim() const {
-  return Update([this](sqlite3* db) { return TakeClaim(db); });
-}
-
-bool SavedGameStore::TakeClaim(sqlite3* db) const {
-  const auto holder = ClaimHolder(db);
-  if (holder == self_) return true;
-  if (holder && running_(*holder)) return false;
-  SqliteStatement take(db, "INSERT OR REPLACE INTO game_claim (id, process, started) VALUES (1, ?1, ?2)");
-  take.Bind(1, self_.Process).Bind(2, self_.Started).Run();
-  return true;
-}
-
-void SavedGameStore::Release() const {
-  Update([this](sqlite3* db) {
-    if (ClaimHolder(db) != self_) return false;
-    ExecuteSql(db, "DELETE FROM game_claim WHERE id = 1");
-    return true;
-  });
+bool SavedGameStore::Discard(std::int64_t id) const {
+  return !Update(
+      [&](sqlite3* db) {
+        if (PlayedByAnother(db, id)) return false;
+        SqliteStatement remove(db, "DELETE FROM unfinished_games WHERE id = ?1");
+        remove.BindInteger(1, id).Run();
+        return true;
+      },
+      CommandTimeout);
 }
 
 }  // namespace kubaro

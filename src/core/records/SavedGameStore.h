@@ -2,76 +2,74 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/game/SavedGame.h"
 #include "core/records/SettingsStore.h"
 
-// The game in progress in the settings store: saved after every scoring and undo, offered at the
-// next start, removed when it ends. Only one copy of the game at a time offers and saves it: the
-// one that holds the claim.
+struct sqlite3;
+
+// The unfinished games in the settings store, each a row of its own: the one each running copy of
+// the game plays (saved after every scoring and undo), the ones whose copy was interrupted (offered
+// at the next start) and the ones the player put aside (listed by File, "Unfinished games…").
+// A copy is known by its token (see CopyLock); no copy ever changes a game another running copy plays.
 //
-//   SavedGameStore saved(storeFile);
-//   if (saved.Claim()) { FoundGame found = saved.Load(); ... }
-//   saved.Save(table.Saved());      // takes the claim in the same transaction, or changes nothing
-//
-// Every change below takes the claim first, in its own immediate transaction, and is left undone
-// while another copy of the game that still runs holds it.
+//   CopyLock self(storeFile);
+//   SavedGameStore saved(storeFile, self.Token());
+//   saved.Save(table.Saved());              // this copy's game, in one immediate transaction
+//   for (const UnfinishedGame& game : saved.Unfinished()) ...
 namespace kubaro {
 
-// A running copy of the game: its process and when that process started, so that a process of
-// the same number started later is not taken for it.
-struct Claimant {
-  std::string Process;
-  std::string Started;
-  bool operator==(const Claimant&) const = default;
-};
-
-// This process.
-Claimant ThisProcess();
-// Whether the claimant's process still runs (and is the same process).
-bool StillRunning(const Claimant& claimant);
-
-// What the store holds: a game ready to go on with, the reason one cannot be restored, or nothing.
-struct FoundGame {
+// An unfinished game no running copy plays: ready to go on with, or the reason it cannot be restored.
+struct UnfinishedGame {
+  std::int64_t Id = 0;
   std::optional<SavedGame> Game;
-  std::string Fault;  // empty unless a saved game is there that cannot be restored
-  bool Nothing() const { return !Game && Fault.empty(); }
+  std::string Fault;    // empty when Game is there
+  bool Aside = false;   // put aside by the player (or kept aside, unreadable); otherwise interrupted
+  std::string Saved;    // when it was last saved, ISO 8601 UTC; empty for a game an older version saved
 };
 
 class SavedGameStore {
  public:
-  explicit SavedGameStore(std::filesystem::path storeFile, Claimant self = ThisProcess(),
-                          std::function<bool(const Claimant&)> running = StillRunning,
-                          std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout);
+  // How long a save waits for another copy that holds the store: the window waits no longer for
+  // it, and a save given up is made at the next scoring.
+  static constexpr std::chrono::milliseconds SaveTimeout{50};
+  using CopyRunning = std::function<bool(std::string_view copy)>;
 
-  // One immediate transaction; false when the store cannot be written or another copy holds the claim.
-  bool Save(const SavedGame& game) const;
-  // Reads without the write lock. A damaged, edited or newer game comes back as its fault.
-  FoundGame Load() const;
-  // Moves the saved game aside, where it stays, unread, until the next finished game.
-  void PutAside() const;
-  // Removes the game in progress (a new game, or the player chose not to go on).
-  void Remove() const;
-  // A finished game: removes the game in progress and the one put aside.
-  void RemoveAll() const;
-  // Takes the claim unless another copy of the game that still runs holds it; true when this copy
-  // holds it now. Taken in one immediate transaction, so two copies starting together get one answer each.
-  bool Claim() const;
-  // Gives the claim up, if this copy holds it.
-  void Release() const;
+  // `running` tells whether the copy of a token still runs; by default its lock beside the store.
+  SavedGameStore(std::filesystem::path storeFile, std::string copy, CopyRunning running = {},
+                 std::chrono::milliseconds busyTimeout = SaveTimeout);
+
+  // Saves this copy's game in progress; the store's reason when it cannot.
+  SaveFailure Save(const SavedGame& game) const;
+  // Removes this copy's game in progress (a new game or a replay).
+  void RemoveOwn() const;
+  // The same inside a transaction of another unit of work (the finished game's).
+  void RemoveOwn(sqlite3* db) const;
+
+  // Every unfinished game no running copy plays, the latest saved first. Reads without the write lock.
+  std::vector<UnfinishedGame> Unfinished() const;
+  // This copy goes on with the game: false when it is gone or another running copy plays it. A
+  // game this copy was playing is put aside, not lost.
+  bool Take(std::int64_t id) const;
+  // Both false when the game is gone, another running copy plays it or the store cannot be written.
+  bool PutAside(std::int64_t id) const;
+  bool Discard(std::int64_t id) const;
 
  private:
   template <typename Change>
-  bool Update(Change&& change) const;
-  bool TakeClaim(sqlite3* db) const;
+  SaveFailure Update(Change&& change, std::chrono::milliseconds busyTimeout) const;
+  bool PlayedByAnother(sqlite3* db, std::int64_t id) const;
 
   std::filesystem::path storeFile_;
-  Claimant self_;
-  std::function<bool(const Claimant&)> running_;
+  std::string copy_;
+  CopyRunning running_;
   std::chrono::milliseconds busyTimeout_;
 };
 

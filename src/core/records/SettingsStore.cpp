@@ -2,7 +2,9 @@
 #include "core/records/SettingsStore.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -69,7 +71,27 @@ constexpr const char* CreateTables =
     "                                         large_straight INTEGER NOT NULL,"
     "                                         full_house INTEGER NOT NULL, chance INTEGER NOT NULL,"
     "                                         five_of_a_kind INTEGER NOT NULL,"
-    "                                         PRIMARY KEY (game, seat, sheet_column)) WITHOUT ROWID;";
+    "                                         PRIMARY KEY (game, seat, sheet_column)) WITHOUT ROWID;"
+    // Layout 4: every unfinished game, one row each. `state` is 'playing' for a game a copy of the
+    // program plays or played until it was interrupted, 'aside' for one the player put aside (or one
+    // that could not be read); `copy` is the token of the copy that plays it (see CopyLock), empty
+    // for none; `saved` when it was last saved, ISO 8601 UTC. It replaces saved_games and game_claim,
+    // which stay empty for older copies to read; a copy of layout 3 would overwrite a game of
+    // another copy there, so layout 4 is the oldest that may write a store of its layout.
+    "CREATE TABLE IF NOT EXISTS unfinished_games (id INTEGER PRIMARY KEY,"
+    "                                             game NOT NULL,"
+    "                                             state TEXT NOT NULL CHECK (state IN ('playing', 'aside')),"
+    "                                             copy TEXT NOT NULL,"
+    "                                             saved TEXT NOT NULL);";
+
+// An older layout's games in progress become unfinished games of no running copy: the one in
+// progress is offered at the next start as before, the one set aside stays aside.
+constexpr const char* MoveSavedGames =
+    "INSERT INTO unfinished_games (game, state, copy, saved)"
+    "  SELECT game, CASE slot WHEN 'current' THEN 'playing' ELSE 'aside' END, '', '' FROM saved_games"
+    "  ORDER BY slot;"
+    "DELETE FROM saved_games;"
+    "DELETE FROM game_claim;";
 
 // A write transaction taken at once, so that a second copy of the game waits for it instead of
 // failing half-way; rolled back unless committed.
@@ -146,6 +168,17 @@ bool LogIsEmpty(const std::filesystem::path& file) {
   return error ? error == std::errc::no_such_file_or_directory : size == 0;
 }
 
+// The store holds the password's hash and every kept game: the file, its journals and its folder
+// are the player's alone whatever the umask, and a store made before is tightened at its next
+// writing. The file is made here, empty (an empty file is an empty database), so that SQLite,
+// which gives the journals the file's own mode, never makes one readable by others.
+void MakePrivate(const std::filesystem::path& file) {
+  if (file.has_parent_path()) ::chmod(file.parent_path().c_str(), 0700);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd >= 0) ::close(fd);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::chmod((file.string() + suffix).c_str(), 0600);
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file, std::chrono::milliseconds busyTimeout)
@@ -195,6 +228,7 @@ void SettingsStore::OpenForWriting(std::string_view keyPath) {
   std::error_code error;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
   if (error) throw StoreError(error.message());
+  MakePrivate(file_);
   Connect(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   // SQLite falls back to reading a file it may not write; every write would then fail.
   if (sqlite3_db_readonly(db_, "main") == 1) throw StoreError(sqlite3_errstr(SQLITE_READONLY));
@@ -255,7 +289,7 @@ void SettingsStore::SwitchToWal() {
 // fail. Those tables are a few pages, so checking them costs next to nothing; the kept games, which
 // grow to megabytes, are left out (a damaged page of theirs fails the reading or keeping of games).
 void SettingsStore::CheckIntact() {
-  for (const char* table : {"keys", "vals", "format", "saved_games", "game_claim"}) {
+  for (const char* table : {"keys", "vals", "format", "saved_games", "game_claim", "unfinished_games"}) {
     if (!HasTable(table)) continue;
     SqliteStatement check(db_, "PRAGMA quick_check(" + std::string(table) + ")");
     if (!check.Step() || check.ColumnText(0) != "ok") throw StoreError("database disk image is malformed");
@@ -285,12 +319,18 @@ bool SettingsStore::HasTable(std::string_view table) {
 // a store of an older layout gains the new tables and keeps every key and value.
 void SettingsStore::PrepareSchema() {
   ExecuteSql(db_, CreateTables);
-  SqliteStatement version(db_, "PRAGMA user_version");
-  if (version.Step() && version.ColumnInt(0) < SchemaVersion) {
+  int layout = 0;
+  {
+    SqliteStatement version(db_, "PRAGMA user_version");
+    if (version.Step()) layout = version.ColumnInt(0);
+  }
+  if (layout < SchemaVersion) {
+    if (layout < 4) ExecuteSql(db_, MoveSavedGames);
     ExecuteSql(db_, ("PRAGMA user_version = " + std::to_string(SchemaVersion)).c_str());
   }
-  ExecuteSql(db_, ("INSERT OR IGNORE INTO format (id, oldest_writer) VALUES (1, " +
-                   std::to_string(OldestWriterVersion) + ")")
+  const std::string oldest = std::to_string(OldestWriterVersion);
+  ExecuteSql(db_, ("INSERT INTO format (id, oldest_writer) VALUES (1, " + oldest +
+                   ") ON CONFLICT (id) DO UPDATE SET oldest_writer = max(oldest_writer, excluded.oldest_writer)")
                       .c_str());
 }
 

@@ -38,11 +38,13 @@ class SettingsStore {
   // How long a key waits for another copy of the game that holds the file before giving up.
   static constexpr std::chrono::milliseconds DefaultBusyTimeout{5000};
   // The layout version kept in PRAGMA user_version, for later migrations: 2 added the tables of
-  // the game in progress, 3 those of the finished games.
-  static constexpr int SchemaVersion = 3;
+  // the game in progress, 3 those of the finished games, 4 a game in progress for each copy of the
+  // program and the games put aside.
+  static constexpr int SchemaVersion = 4;
   // The oldest layout version whose program may write a store of this layout (see
-  // SettingsStore.cpp): layouts 2 and 3 only added tables, so layout 1 still reads and writes its two.
-  static constexpr int OldestWriterVersion = 1;
+  // SettingsStore.cpp): layouts 2 and 3 only added tables, but a program of layout 3 or older
+  // would overwrite another copy's game, so it only reads a store of layout 4.
+  static constexpr int OldestWriterVersion = 4;
 
   explicit SettingsStore(std::filesystem::path file,
                          std::chrono::milliseconds busyTimeout = DefaultBusyTimeout);

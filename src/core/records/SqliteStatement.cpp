@@ -43,6 +43,11 @@ SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
   return *this;
 }
 
+SqliteStatement& SqliteStatement::BindInteger(int index, std::int64_t value) {
+  if (sqlite3_bind_int64(statement_, index, value) != SQLITE_OK) Fail();
+  return *this;
+}
+
 bool SqliteStatement::Step() {
   const int result = sqlite3_step(statement_);
   if (result == SQLITE_ROW) return true;
@@ -71,6 +76,8 @@ std::string SqliteStatement::ColumnText(int column) const {
 }
 
 int SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int(statement_, column); }
+
+std::int64_t SqliteStatement::ColumnInt64(int column) const { return sqlite3_column_int64(statement_, column); }
 
 void SqliteStatement::Fail() const { ThrowFrom(db_); }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@ class SqliteStatement {
 
   // Binds text to the 1-based parameter index; the text is copied.
   SqliteStatement& Bind(int index, std::string_view text);
+  SqliteStatement& BindInteger(int index, std::int64_t value);
   // Runs to the next row: true when a row is there, false when the statement is done.
   bool Step();
   // Runs a statement that returns no rows.
@@ -30,6 +32,7 @@ class SqliteStatement {
   bool ColumnIsText(int column) const;
   std::string ColumnText(int column) const;
   int ColumnInt(int column) const;
+  std::int64_t ColumnInt64(int column) const;
 
  private:
   [[noreturn]] void Fail() const;

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/records/FinishedGameRecord.h"
 #include "core/records/LegacyScoreImport.h"
 #include "core/records/TopTenTable.h"
 
@@ -51,13 +52,14 @@ std::optional<bool> SqliteTableStore::ReadSoundSwitch() {
 std::optional<OptionValues> SqliteTableStore::ReadOptions() { return options_.Read(); }
 
 // A store that cannot take the game is reported, not thrown: the game is over either way, and its
-// last steps still run. A stored score that cannot be read throws, as TableStore says.
+// last steps still run.
 void SqliteTableStore::RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) {
-  std::vector<PlayerResult> noted = players;
-  if (notes_) notes_(noted);
-  if (const auto failure = kubaro::RecordHighScores(storeFile_, mode, noted, busyTimeout_, clock_())) {
-    showError_(std::string(ScoresNotSaved) + *failure);
-  }
+  FinishedGame game{mode, players, clock_(), {}};
+  if (notes_) notes_(game.Players);
+  if (inProgress_ != nullptr) game.RemoveInProgress = [this](sqlite3* db) { inProgress_->RemoveOwn(db); };
+  const FinishedGameOutcome outcome = RecordFinishedGame(storeFile_, game, busyTimeout_);
+  if (outcome.Failure) showError_(std::string(ScoresNotSaved) + *outcome.Failure);
+  for (const TopTenFault& fault : outcome.LeftOut) showError_(std::string(TopTenPlaceLeftOut) + PlaceFaultText(mode, fault));
 }
 
 }  // namespace kubaro

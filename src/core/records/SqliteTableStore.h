@@ -12,11 +12,14 @@
 #include "core/game/TableSeams.h"
 #include "core/records/GameHistory.h"
 #include "core/records/OptionsService.h"
+#include "core/records/SavedGameStore.h"
 #include "core/records/SettingsStore.h"
 
 // What the game table needs of the settings store, over one store file.
 namespace kubaro {
 
+// Followed by the place that was left out: "Regular place 2 ('12x' is not a valid integer value)".
+inline constexpr std::string_view TopTenPlaceLeftOut = "A top-ten place that could not be read was left out: ";
 // Followed by the store's reason.
 inline constexpr std::string_view ScoresNotSaved = "This game and its top-ten entries could not be saved: ";
 inline constexpr std::string_view NewerStoreNotice =
@@ -42,8 +45,12 @@ class SqliteTableStore : public TableStore {
   // A value that cannot be read (stored with another type) is reported as an error and reads off.
   std::optional<bool> ReadSoundSwitch() override;
   std::optional<OptionValues> ReadOptions() override;
-  // A game that cannot be kept is reported with the store's reason.
+  // Keeps the finished game, enters it into the top ten and removes the game in progress, as one
+  // unit of work (see FinishedGameRecord.h). A game that cannot be kept is reported with the
+  // store's reason, and so is a top-ten place that could not be read and was left out.
   void RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) override;
+  // The game in progress that a finished game removes; none until set.
+  void SetGameInProgress(const SavedGameStore& saved) { inProgress_ = &saved; }
   // Adds what others know of the finished game's players (the review's figures) before it is kept.
   using ResultNotes = std::function<void(std::vector<PlayerResult>&)>;
   void SetResultNotes(ResultNotes notes) { notes_ = std::move(notes); }
@@ -59,6 +66,7 @@ class SqliteTableStore : public TableStore {
   Clock clock_;
   bool toldNewerStore_ = false;
   ResultNotes notes_;
+  const SavedGameStore* inProgress_ = nullptr;
   OptionsService options_;
 };
 

@@ -59,13 +59,19 @@ void TopTenBook::ReadPassword(PasswordCopy& copy) const {
   ReadPasswordFrom(settings, opened, copy);
 }
 
-void TopTenBook::ReadTables(PasswordCopy& password, TopTenTable& regular, TopTenTable& triple) const {
+std::vector<std::string> TopTenBook::ReadTables(PasswordCopy& password, TopTenTable& regular, TopTenTable& triple) const {
   SettingsStore regularKey(storeFile_, busyTimeout_);
   const bool opened = regularKey.Open(store::RegularTableKey, StoreAccess::Read);
   ReadPasswordFrom(regularKey, opened, password);
-  if (opened) regular = ReadTopTen(regularKey);
+  std::vector<TopTenFault> regularFaults;
+  std::vector<TopTenFault> tripleFaults;
+  if (opened) regular = ReadTopTen(regularKey, &regularFaults);
   SettingsStore tripleKey(storeFile_, busyTimeout_);
-  if (tripleKey.Open(store::TripleTableKey, StoreAccess::Read)) triple = ReadTopTen(tripleKey);
+  if (tripleKey.Open(store::TripleTableKey, StoreAccess::Read)) triple = ReadTopTen(tripleKey, &tripleFaults);
+  std::vector<std::string> faults;
+  for (const TopTenFault& fault : regularFaults) faults.push_back(PlaceFaultText(GameMode::Regular, fault));
+  for (const TopTenFault& fault : tripleFaults) faults.push_back(PlaceFaultText(GameMode::Triple, fault));
+  return faults;
 }
 
 SaveFailure TopTenBook::Reset() const { return ResetHighScoreTables(storeFile_); }

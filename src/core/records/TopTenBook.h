@@ -4,11 +4,15 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/records/SettingsStore.h"
 #include "core/records/TopTenTable.h"
 
 namespace kubaro {
+
+// Followed by the places, as TopTenBook::ReadTables tells them, joined by "; ".
+inline constexpr std::string_view TopTenPlacesShownEmpty = "A top-ten place that could not be read is shown empty: ";
 
 // A window's copy of the stored password value. A value that could not be read is never taken for
 // no password: Unreadable then holds the store's message, and every check of the copy refuses.
@@ -40,8 +44,9 @@ class TopTenBook {
   // StoreError thrown.
   void ReadPassword(PasswordCopy& copy) const;
   // The password, the Regular table, then the Triple table. A table whose key cannot be read keeps
-  // what it held; a stored score that is not a number throws StoreError, and the reading stops.
-  void ReadTables(PasswordCopy& password, TopTenTable& regular, TopTenTable& triple) const;
+  // what it held; a place that cannot be read reads as empty and is told in the answer
+  // ("Regular place 2 ('12x' is not a valid integer value)").
+  std::vector<std::string> ReadTables(PasswordCopy& password, TopTenTable& regular, TopTenTable& triple) const;
 
   // Empties both tables; the reason when a key could not be written.
   SaveFailure Reset() const;

@@ -70,14 +70,24 @@ std::int16_t ParseStoredScore(const std::string& text) {
   throw StoreError("'" + QuoteBeginning(text) + "' is not a valid integer value");
 }
 
-TopTenTable ReadTopTen(SettingsStore& settings) {
+TopTenTable ReadTopTen(SettingsStore& settings, std::vector<TopTenFault>* faults) {
   TopTenTable table;
   for (int place = 1; place <= store::TablePlaces; ++place) {
     auto& entry = table[static_cast<std::size_t>(place - 1)];
-    entry.Score = ParseStoredScore(settings.ReadText(store::ScoreName(place)));
-    entry.Name = settings.ReadText(store::ScoreNameName(place));
+    try {
+      entry.Score = ParseStoredScore(settings.ReadText(store::ScoreName(place)));
+      entry.Name = settings.ReadText(store::ScoreNameName(place));
+    } catch (const StoreError& error) {
+      entry = {};
+      if (faults != nullptr) faults->push_back({place, error.what()});
+    }
   }
   return table;
+}
+
+std::string PlaceFaultText(GameMode mode, const TopTenFault& fault) {
+  const char* table = mode == GameMode::Triple ? "Triple" : "Regular";
+  return std::string(table) + " place " + std::to_string(fault.Place) + " (" + fault.Reason + ")";
 }
 
 void WriteTopTen(SettingsStore& settings, const TopTenTable& table) {
@@ -94,30 +104,6 @@ TopTenTable MergeResults(const TopTenTable& stored, const std::vector<PlayerResu
   TopTenTable table;
   std::move(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(table.size()), table.begin());
   return table;
-}
-
-SaveFailure RecordHighScores(const std::filesystem::path& storeFile, GameMode mode,
-                             const std::vector<PlayerResult>& players, std::chrono::milliseconds busyTimeout,
-                             UtcSeconds finished) {
-  if (players.empty()) return std::nullopt;
-  const auto person = [](const PlayerResult& player) { return !IsComputer(player.Kind); };
-  const bool entersTable = std::any_of(players.begin(), players.end(), person);
-  SettingsStore settings(storeFile, busyTimeout);
-  if (!settings.Open(TableKey(mode))) return settings.LastError();
-  try {
-    settings.BeginUpdate();
-  } catch (const StoreError& error) {
-    return error.what();
-  }
-  const auto table = entersTable ? MergeResults(ReadTopTen(settings), players) : TopTenTable{};
-  try {
-    if (entersTable) WriteTopTen(settings, table);
-    KeepGame(settings.Connection(), mode, players, finished);
-    settings.Commit();
-  } catch (const StoreError& error) {
-    return error.what();
-  }
-  return std::nullopt;
 }
 
 SaveFailure ResetHighScoreTables(const std::filesystem::path& storeFile) {

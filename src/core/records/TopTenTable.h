@@ -33,8 +33,18 @@ std::string_view TableKey(GameMode mode);
 // StoreError "'<text>' is not a valid integer value", quoting the text's first 40 characters.
 std::int16_t ParseStoredScore(const std::string& text);
 
-// The ten places of the key that the store has open.
-TopTenTable ReadTopTen(SettingsStore& settings);
+// A place whose score or name cannot be read (another tool wrote it): its number and the store's reason.
+struct TopTenFault {
+  int Place = 0;
+  std::string Reason;
+  bool operator==(const TopTenFault&) const = default;
+};
+
+// The ten places of the key that the store has open. A place that cannot be read costs that place
+// alone: it reads as empty, and is told in faults when given.
+TopTenTable ReadTopTen(SettingsStore& settings, std::vector<TopTenFault>* faults = nullptr);
+// "Regular place 2 ('12x' is not a valid integer value)"
+std::string PlaceFaultText(GameMode mode, const TopTenFault& fault);
 void WriteTopTen(SettingsStore& settings, const TopTenTable& table);
 
 // The stored table followed by the people among the players (a computer seat is never entered)
@@ -42,17 +52,6 @@ void WriteTopTen(SettingsStore& settings, const TopTenTable& table);
 // ordered by the exchange sort: a later entry moves up only past a strictly lower score.
 // The first ten places are the new table.
 TopTenTable MergeResults(const TopTenTable& stored, const std::vector<PlayerResult>& players);
-
-// Keeps a finished game (its players in seat order, their sheets and totals, finished at the
-// given time) and enters its people into the table of its mode, as one transaction (a game of
-// computers alone leaves the table as it is; a game without players, the whole store), so that
-// two copies of the game finishing at once both get in. A store that cannot be written records
-// nothing and gives the reason; a stored score that cannot be read throws StoreError and writes
-// nothing.
-SaveFailure RecordHighScores(const std::filesystem::path& storeFile, GameMode mode,
-                             const std::vector<PlayerResult>& players,
-                             std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout,
-                             UtcSeconds finished = NowUtc());
 
 // Writes both tables as ten empty places, each key on its own; a key that cannot be opened for
 // writing is skipped, and the reason is given. A write that fails after the opening throws

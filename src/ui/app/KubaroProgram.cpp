@@ -9,17 +9,20 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <future>
 #include <random>
 
 #include "ui/common/CoreTexts.h"
 #include "ui/common/ErrorBox.h"
+#include "ui/common/GameSummary.h"
 #include "ui/common/KubaroVersion.h"
 #include "ui/dialogs/TAboutWindow.h"
 #include "ui/dialogs/TOptForm.h"
 #include "ui/dialogs/TPlayerGet.h"
 #include "ui/game/TKubaroForm.h"
 #include "ui/records/TStatistics.h"
+#include "ui/records/TUnfinishedGames.h"
 #include "ui/review/TGameReview.h"
 #include "core/records/GameHistory.h"
 #include "core/records/HighScorePassword.h"
@@ -47,23 +50,17 @@ constexpr std::chrono::milliseconds FirstRollWait{1500};
 
 std::uint32_t EntropySeed() { return std::random_device()(); }
 
-QString ModeName(kubaro::GameMode mode) {
-  return mode == kubaro::GameMode::Triple ? QObject::tr("Triple Kubaro!") : QObject::tr("Regular Kubaro!");
-}
-
-// "Ann 42, Bob 17"
-QString ScoresSoFar(const kubaro::SavedGame& game) {
-  QStringList scores;
-  for (const kubaro::PlayerResult& player : kubaro::Standings(game)) {
-    scores << QStringLiteral("%1 %2").arg(QString::fromStdString(player.Name)).arg(player.Score);
-  }
-  return scores.join(QStringLiteral(", "));
-}
-
 QString OfferText(const kubaro::SavedGame& game) {
   const QString up = QString::fromStdString(game.Players[static_cast<std::size_t>(game.CurrentPlayer - 1)].Name);
   return QObject::tr("A game was left unfinished:\n%1 with %2, and %3 up next.\n\nGo on with it?")
-      .arg(ModeName(game.Mode), ScoresSoFar(game), up);
+      .arg(kubaro::ui::ModeName(game.Mode), kubaro::ui::ScoresSoFar(game), up);
+}
+
+// Why the game in progress is not being saved, for the line below the game; empty once it is again.
+QString SaveWarning(const kubaro::SaveFailure& failure) {
+  if (!failure) return QString();
+  return QObject::tr("This game is not being saved: %1. It will be saved again once the settings file can be written.")
+      .arg(kubaro::ui::ShownText(*failure));
 }
 
 QString EndingQuestion(GameEnding ending) {
@@ -101,7 +98,8 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
       options_(seams_.StoreFile),
       earlierNames_(seams_.StoreFile),
       about_(seams_.StoreFile, TAboutWindow::DefaultHomePage),
-      savedGames_(seams_.StoreFile) {
+      copyLock_(seams_.StoreFile),
+      savedGames_(seams_.StoreFile, copyLock_.Token()) {
   kubaro::RandomSource& random = seams_.Random != nullptr ? *seams_.Random : clockRandom_;
   form_ = std::make_unique<TKubaroForm>(tableStore_, random, seams_.PacingUnit, MainFormHooks(), FormRegistration());
   // The version record is not needed for the first frame; writing it opens the store once more.
@@ -110,8 +108,10 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
   // Asked over the window as it stands on the screen, once the window manager has placed it.
   QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(), [this] { OfferSavedGame(); },
                    Qt::QueuedConnection);
-  keeper_ = std::make_unique<kubaro::SavedGameKeeper>(form_->Table(), savedGames_);
+  keeper_ = std::make_unique<kubaro::SavedGameKeeper>(
+      form_->Table(), savedGames_, [this](const kubaro::SaveFailure& failure) { form_->ShowSaveWarning(SaveWarning(failure)); });
   form_->AddTableListener(*keeper_);
+  tableStore_.SetGameInProgress(savedGames_);
   review_ = std::make_unique<kubaro::GameReview>(form_->Table(), [this] { return RegularTableIfThere(); });
   form_->AddTableListener(*review_);
   tableStore_.SetResultNotes([this](std::vector<kubaro::PlayerResult>& players) { NoteReview(players); });
@@ -124,11 +124,10 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
   activation_.Register(playerGet_.get(), [this] { playerGet_->FormActivate(); });
 }
 
-// The saved game stays for the next start; the claim goes, so that the next copy may offer it.
+// The saved game stays for the next start: once this copy's lock is gone, it is an interrupted game.
 KubaroProgram::~KubaroProgram() {
   form_->RemoveTableListener(*keeper_);
   form_->RemoveTableListener(*review_);
-  savedGames_.Release();
 }
 
 TopTenWindows& KubaroProgram::TopTen() {
@@ -191,6 +190,7 @@ KubaroFormHooks KubaroProgram::MainFormHooks() {
   hooks.AdviceAfterEveryRoll = [this] { return AdviceAfterEveryRoll(); };
   hooks.ShowReview = [this] { ShowReview(); };
   hooks.ShowStatistics = [this] { ShowStatistics(); };
+  hooks.ShowUnfinishedGames = [this] { ShowUnfinishedGames(); };
   return hooks;
 }
 
@@ -329,26 +329,50 @@ void KubaroProgram::Show() {
   form_->activateWindow();  // without a window manager nothing else would make it the active window
 }
 
-// Looked for without the write lock first, so that a start without a saved game writes nothing.
-// Another copy of the game that runs and holds the claim keeps the game to itself.
+// A second copy says so first. Then the latest interrupted game is offered: looked for without the
+// write lock, so that a start without one writes nothing, and taken before it is offered, so that
+// two copies starting together never offer the same game.
 void KubaroProgram::OfferSavedGame() {
-  if (savedGames_.Load().Nothing() || !savedGames_.Claim()) return;
-  const kubaro::FoundGame found = savedGames_.Load();
-  if (found.Nothing()) return;
-  if (!found.Game) {
+  if (copyLock_.OthersRunning() > 0) {
+    kubaro::ui::ShowMessage(QObject::tr("Another copy of Kubaro is running. Each copy keeps its own game in progress; "
+                                        "File, Unfinished games lists the games no copy plays."),
+                            form_.get(), QStringLiteral("OtherCopyRunning"));
+  }
+  const std::vector<kubaro::UnfinishedGame> games = savedGames_.Unfinished();
+  const auto interrupted = std::find_if(games.begin(), games.end(), [](const kubaro::UnfinishedGame& game) { return !game.Aside; });
+  if (interrupted == games.end() || !savedGames_.Take(interrupted->Id)) return;
+  if (!interrupted->Game) {
     kubaro::ui::ShowMessage(QObject::tr("A game was left unfinished, but it cannot be restored: %1.\n"
-                                       "It is kept aside until the next game is finished.")
-                                .arg(kubaro::ui::ShownText(found.Fault)),
+                                       "It is kept aside: File, Unfinished games lists it.")
+                                .arg(kubaro::ui::ShownText(interrupted->Fault)),
                             form_.get(), QStringLiteral("SavedGameFault"));
-    savedGames_.PutAside();
+    savedGames_.PutAside(interrupted->Id);
     return;
   }
-  if (kubaro::ui::AskQuestion(OfferText(*found.Game), QObject::tr("Go on"), QObject::tr("Put it aside"), true,
+  if (kubaro::ui::AskQuestion(OfferText(*interrupted->Game), QObject::tr("Go on"), QObject::tr("Put it aside"), true,
                               form_.get(), QStringLiteral("SavedGameQuestion"))) {
-    form_->ResumeGame(*found.Game);
+    form_->ResumeGame(*interrupted->Game);
   } else {
-    savedGames_.Remove();
+    savedGames_.PutAside(interrupted->Id);
   }
+}
+
+void KubaroProgram::ShowUnfinishedGames() {
+  if (unfinishedWindow_ != nullptr) {
+    ShowWindow(*unfinishedWindow_);
+    return;
+  }
+  TUnfinishedGames::Seams unfinishedSeams;
+  unfinishedSeams.List = [this] { return savedGames_.Unfinished(); };
+  unfinishedSeams.GoOn = [this](const kubaro::UnfinishedGame& game) {
+    if (!game.Game || !savedGames_.Take(game.Id)) return false;
+    form_->ResumeGame(*game.Game);
+    return true;
+  };
+  unfinishedSeams.Discard = [this](std::int64_t id) { return savedGames_.Discard(id); };
+  auto window = std::make_unique<TUnfinishedGames>(std::move(unfinishedSeams));
+  unfinishedWindow_ = window.get();
+  Present(std::move(window), [this] { unfinishedWindow_->Reload(); });
 }
 
 // Off unless the player set it; a store that cannot be read asks nothing, as before the option.
@@ -356,7 +380,10 @@ bool KubaroProgram::MayEndGame(GameEnding ending) {
   const auto options = options_.Read();
   if (!options || !options->AskBeforeEnding) return true;
   const QString question =
-      QObject::tr("%1\nThe scores so far: %2").arg(EndingQuestion(ending), ScoresSoFar(form_->Table().Saved()));
-  return kubaro::ui::AskQuestion(question, EndingAnswer(ending), QObject::tr("Keep playing"), false, form_.get(),
+      QObject::tr("%1\nThe scores so far: %2").arg(EndingQuestion(ending), kubaro::ui::ScoresSoFar(form_->Table().Saved()));
+  // Over the window that asked (the set-up dialog stays on top of the main window): a box behind it
+  // could be neither seen nor answered.
+  QWidget* asking = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : form_.get();
+  return kubaro::ui::AskQuestion(question, EndingAnswer(ending), QObject::tr("Keep playing"), false, asking,
                                  QStringLiteral("EndGameQuestion"));
 }

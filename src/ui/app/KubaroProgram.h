@@ -15,6 +15,7 @@
 #include "ui/platform/DesktopUrlOpener.h"
 #include "ui/platform/WavePlayer.h"
 #include "core/records/AboutValues.h"
+#include "core/records/CopyLock.h"
 #include "core/records/EarlierNames.h"
 #include "core/records/OptionsService.h"
 #include "core/records/SavedGameKeeper.h"
@@ -29,6 +30,7 @@ class TKubaroForm;
 struct KubaroFormHooks;
 class TGameReview;
 class TStatistics;
+class TUnfinishedGames;
 class TPlayerGet;
 enum class GameEnding;
 struct ComputerPace;
@@ -91,6 +93,7 @@ class KubaroProgram {
   bool AdviceAfterEveryRoll() const;
   void NoteReview(std::vector<kubaro::PlayerResult>& players) const;
   void OfferSavedGame();
+  void ShowUnfinishedGames();
   bool MayEndGame(GameEnding ending);
   // Keeps a window made on request until the program ends, registered with the tracker, and
   // shows it.
@@ -112,10 +115,12 @@ class KubaroProgram {
   std::unique_ptr<TopTenWindows> topTen_;     // the Top Ten windows, the password dialogs and the prompt
   std::vector<std::unique_ptr<QWidget>> requested_;  // the Options windows and About boxes, hidden when closed
   std::string keptVersion_;                   // the version text the About box read last
-  kubaro::SavedGameStore savedGames_;         // the game in progress, kept for the next start
+  kubaro::CopyLock copyLock_;                 // tells this copy of the program from the others on the store
+  kubaro::SavedGameStore savedGames_;         // this copy's game in progress, and the unfinished games
   std::unique_ptr<kubaro::SavedGameKeeper> keeper_;
   kubaro::strategy::RegularTableHolder regularTable_;  // worked out after the first frame, on its own thread
   std::unique_ptr<kubaro::GameReview> review_;          // every decision of the game, weighed
   TGameReview* reviewWindow_ = nullptr;                 // one, made at the first Review, kept in requested_
   TStatistics* statisticsWindow_ = nullptr;             // the same for Statistics
+  TUnfinishedGames* unfinishedWindow_ = nullptr;        // and for Unfinished games
 };

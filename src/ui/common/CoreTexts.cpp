@@ -29,6 +29,9 @@ namespace {
     QT_TRANSLATE_NOOP("kubaro", "Score: %1"),
     QT_TRANSLATE_NOOP("kubaro", "Points left till Bonus: %1"),
     QT_TRANSLATE_NOOP("kubaro", "Bonus reached!"),
+    QT_TRANSLATE_NOOP("kubaro", "A top-ten place that could not be read is shown empty: %1"),
+    QT_TRANSLATE_NOOP("kubaro", "A top-ten place that could not be read was left out: %1"),
+    QT_TRANSLATE_NOOP("kubaro", "This game and its top-ten entries could not be saved: %1"),
     QT_TRANSLATE_NOOP("kubaro", "This password was set by a newer version of Kubaro, so this version cannot check it."),
     QT_TRANSLATE_NOOP("kubaro", "The password could not be protected"),
     QT_TRANSLATE_NOOP("kubaro", "No random source is available to protect the password"),
@@ -57,6 +60,9 @@ struct NumberedText {
 constexpr NumberedText NumberedTexts[] = {
     {"Score: ", "Score: %1"},
     {"Points left till Bonus: ", "Points left till Bonus: %1"},
+    {"A top-ten place that could not be read is shown empty: ", "A top-ten place that could not be read is shown empty: %1"},
+    {"A top-ten place that could not be read was left out: ", "A top-ten place that could not be read was left out: %1"},
+    {"This game and its top-ten entries could not be saved: ", "This game and its top-ten entries could not be saved: %1"},
 };
 
 }  // namespace

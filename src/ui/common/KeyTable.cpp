@@ -10,14 +10,15 @@ namespace kubaro::ui {
 
 namespace {
 
-const std::array<KeyBinding, 22>& Table() {
-  static const std::array<KeyBinding, 22> table = {{
+const std::array<KeyBinding, 23>& Table() {
+  static const std::array<KeyBinding, 23> table = {{
       {Command::NewGame, QKeySequence(Qt::Key_F2), QT_TRANSLATE_NOOP("KeyTable", "New game")},
       {Command::HighScores, QKeySequence(Qt::Key_F10), QT_TRANSLATE_NOOP("KeyTable", "High scores")},
       {Command::Options, QKeySequence(Qt::CTRL | Qt::Key_O), QT_TRANSLATE_NOOP("KeyTable", "Options")},
       {Command::Exit, QKeySequence(Qt::CTRL | Qt::Key_Q), QT_TRANSLATE_NOOP("KeyTable", "Exit")},
       {Command::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z), QT_TRANSLATE_NOOP("KeyTable", "Undo last move")},
       {Command::Statistics, QKeySequence(Qt::Key_F7), QT_TRANSLATE_NOOP("KeyTable", "Statistics")},
+      {Command::UnfinishedGames, QKeySequence(Qt::CTRL | Qt::Key_U), QT_TRANSLATE_NOOP("KeyTable", "Unfinished games")},
       {Command::Advice, QKeySequence(Qt::Key_F5), QT_TRANSLATE_NOOP("KeyTable", "Advice")},
       {Command::Review, QKeySequence(Qt::Key_F6), QT_TRANSLATE_NOOP("KeyTable", "Review game")},
       {Command::ReadMe, QKeySequence(Qt::Key_F1), QT_TRANSLATE_NOOP("KeyTable", "Read Me")},

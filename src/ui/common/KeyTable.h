@@ -17,6 +17,7 @@ enum class Command {
   HighScores,
   Options,
   Statistics,
+  UnfinishedGames,
   Exit,
   Undo,
   Advice,

@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "ui/common/WindowHints.h"
 #include "ui/art/KubaroFonts.h"
+#include "core/game/PlayerNames.h"
 
 namespace {
 
@@ -213,6 +215,7 @@ void TPlayerGet::CompleteControls() {
   cancel_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   for (int row = 1; row <= NameRows; ++row) {
     nameBoxes_[row]->setEditable(true);
+    nameBoxes_[row]->lineEdit()->setMaxLength(kubaro::LongestNameCharacters);
     // A name is kept as typed: the box's own completion would finish "Bob" as an earlier "Bobby"
     // and turn "ann" into an earlier "Ann", since it ignores case.
     nameBoxes_[row]->setCompleter(nullptr);

@@ -322,6 +322,12 @@ void TKubaroForm::BuildMenu() {
     });
   });
   statistics_->setObjectName(QStringLiteral("Statistics"));
+  unfinished_ = file->addAction(tr("&Unfinished games…"), KeyOf(Command::UnfinishedGames), this, [this] {
+    WhenDiceRest([this] {
+      if (hooks_.ShowUnfinishedGames) hooks_.ShowUnfinishedGames();
+    });
+  });
+  unfinished_->setObjectName(QStringLiteral("UnfinishedGames"));
   QAction* exit =
       file->addAction(tr("E&xit"), KeyOf(Command::Exit), this, WaitingForRest(&TKubaroForm::ExitGameClick));
   exit->setObjectName(QStringLiteral("Exit2"));
@@ -490,6 +496,7 @@ void TKubaroForm::UpdateHookedCommands() {
   highScores1_->setEnabled(topTen);
   options1_->setEnabled(static_cast<bool>(hooks_.ShowOptions));
   statistics_->setEnabled(static_cast<bool>(hooks_.ShowStatistics));
+  unfinished_->setEnabled(static_cast<bool>(hooks_.ShowUnfinishedGames));
   about1_->setEnabled(static_cast<bool>(hooks_.ShowAbout));
   kubaroDocument1_->setEnabled(static_cast<bool>(hooks_.OpenReadMe));
 }
@@ -581,6 +588,22 @@ void TKubaroForm::ShowAdviceLine(const QString& text) {
     statusBar()->addWidget(adviceLine_, 1);
   }
   adviceLine_->setText(text);
+}
+
+// Made at the first warning, like the advice line: a player whose games are saved sees the window
+// as it always was. It stays until a save is made again.
+void TKubaroForm::ShowSaveWarning(const QString& text) {
+  if (saveWarning_ == nullptr) {
+    if (text.isEmpty()) return;
+    saveWarning_ = new QLabel(statusBar());
+    saveWarning_->setObjectName(QStringLiteral("SaveWarning"));
+    saveWarning_->setWordWrap(true);
+    saveWarning_->setAccessibleName(tr("Saving"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->insertWidget(0, saveWarning_, 1);
+  }
+  saveWarning_->setText(text);
+  saveWarning_->setVisible(!text.isEmpty());
 }
 
 void TKubaroForm::AdviseAfterRoll() {

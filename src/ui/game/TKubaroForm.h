@@ -48,6 +48,7 @@ struct KubaroFormHooks {
   std::function<bool()> AdviceAfterEveryRoll;  // the option, read after each roll
   std::function<void()> ShowReview;            // the review of the game
   std::function<void()> ShowStatistics;        // the figures of every kept game
+  std::function<void()> ShowUnfinishedGames;   // the games put aside or interrupted
 };
 
 // The main window: forwards every event to the game table and then shows what the table's view
@@ -91,6 +92,8 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
   void EnableMainWindow();
   // Puts a saved game back on the table and on the screen.
   void ResumeGame(const kubaro::SavedGame& game);
+  // A line below the game that says why the game in progress is not being saved; empty takes it away.
+  void ShowSaveWarning(const QString& text);
 
  signals:
   // Once, from the event loop, after the window's first frame: for work that frame does not need.
@@ -183,6 +186,7 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
   std::array<ArtPicture*, 6> keepMarks_{};      // check1, Check2..Check5 at 1..5
   std::array<AdviceRing*, 6> adviceRings_{};    // round the dice the advice keeps, at 1..5
   QLabel* adviceLine_ = nullptr;                // made at the first advice
+  QLabel* saveWarning_ = nullptr;               // made at the first save that fails
   QFrame* panel_ = nullptr;
   QToolButton* roll_ = nullptr;
   QToolButton* noChecks_ = nullptr;
@@ -197,6 +201,7 @@ class TKubaroForm : public QMainWindow, public kubaro::TableEffects, public Play
   QAction* highScores1_ = nullptr;
   QAction* options1_ = nullptr;
   QAction* statistics_ = nullptr;
+  QAction* unfinished_ = nullptr;
   QAction* undo_ = nullptr;
   QAction* advice_ = nullptr;
   QAction* review_ = nullptr;

@@ -18,6 +18,12 @@
 
 namespace {
 
+std::string TopTenPlacesUnread(const std::vector<std::string>& faults) {
+  std::string text(kubaro::TopTenPlacesShownEmpty);
+  for (std::size_t at = 0; at < faults.size(); ++at) text += (at == 0 ? "" : "; ") + faults[at];
+  return text;
+}
+
 constexpr int NameColumnWidth = 142;
 constexpr int ScoreColumnWidth = 42;
 constexpr int RowHeight = 23;
@@ -136,12 +142,14 @@ void TScoreList::FormActivate() {
     ResetHighScores();
     return;
   }
-  ReadTables();
+  const std::vector<std::string> faults = ReadTables();
   FillGrids();
+  // The rest of the tables shows; the places that could not be read are told.
+  if (!faults.empty()) throw kubaro::StoreError(TopTenPlacesUnread(faults));
 }
 
-void TScoreList::ReadTables() {
-  windows_.Book().ReadTables(windows_.ScoreListPassword, windows_.RegularTopTen, windows_.TripleTopTen);
+std::vector<std::string> TScoreList::ReadTables() {
+  return windows_.Book().ReadTables(windows_.ScoreListPassword, windows_.RegularTopTen, windows_.TripleTopTen);
 }
 
 void TScoreList::ReadStoredPassword() {

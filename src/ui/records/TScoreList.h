@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QDialog>
 
 #include "core/records/TopTenTable.h"
@@ -38,7 +41,7 @@ class TScoreList : public QDialog {
   void BuildButtons();
   void BuildPages();
   QTableWidget* BuildGrid(QWidget* page, const QString& name);
-  void ReadTables();
+  std::vector<std::string> ReadTables();
   void ReadStoredPassword();
   void FillGrids();
   void ClearGrids();

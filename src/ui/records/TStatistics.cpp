@@ -3,13 +3,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "core/records/GameCsv.h"
+#include "core/records/WholeFile.h"
 #include "ui/common/CoreTexts.h"
 #include "ui/common/DecimalText.h"
 #include "ui/common/ErrorBox.h"
@@ -400,17 +401,14 @@ void TStatistics::ExportClick() {
                           QStringLiteral("Exported"));
 }
 
-// Into a file beside the chosen one, renamed over it once whole: a failure leaves what was there.
+// Written whole or not at all: a failure leaves what was there.
 bool TStatistics::WriteCsv(const QString& path, const std::string& text) {
-  QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                       file.commit();
-  if (!written) {
-    kubaro::ui::ShowMessage(tr("The games could not be written to %1: %2").arg(path, file.errorString()), this,
+  const kubaro::SaveFailure failure = kubaro::WriteWholeFile(QFile::encodeName(path).toStdString(), text);
+  if (failure) {
+    kubaro::ui::ShowMessage(tr("The games could not be written to %1: %2").arg(path, QString::fromStdString(*failure)), this,
                             QStringLiteral("ExportFailed"));
   }
-  return written;
+  return !failure;
 }
 
 void TStatistics::ForgetClick() {

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A copy of the game that plays the first turns of a known game on a store and is then killed:
+// A copy of the game that plays a known game on a store and is killed part-way:
 //   kubaro_interrupted_game STORE regular|triple TURNS
 // plays TURNS turns with the store keeping the game as the program does, writes "scored" and waits
-// to be killed.
+// to be killed;
+//   kubaro_interrupted_game STORE regular|triple last N
+// plays every turn but the last, then kills itself at the Nth change to a file of its last scoring
+// (the game kept, the top ten, the game in progress removed), or writes "kept" when the scoring
+// makes fewer changes.
 #include <unistd.h>
 
 #include <deque>
@@ -11,7 +15,10 @@
 
 #include "core/game/GameTable.h"
 #include "core/game/PlayedGames.h"
+#include "core/records/CopyLock.h"
 #include "core/records/SavedGameKeeper.h"
+#include "core/records/SqliteTableStore.h"
+#include "core/records/KillingVfs.h"
 
 namespace {
 
@@ -58,19 +65,26 @@ class ScriptedDice : public RandomSource {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: kubaro_interrupted_game STORE regular|triple TURNS\n";
+  const bool last = argc == 5 && std::string(argv[3]) == "last";
+  if (argc != 4 && !last) {
+    std::cerr << "usage: kubaro_interrupted_game STORE regular|triple TURNS|last N\n";
     return 2;
   }
+  if (last) testing_support::InstallKillingVfs();
   const GameMode mode = std::string(argv[2]) == "triple" ? GameMode::Triple : GameMode::Regular;
   const auto players = testing_support::PlayersOf(mode);
   Effects effects;
   effects.setup = {static_cast<int>(players.size()), mode, {}, DialogResult::Ok};
   for (std::size_t seat = 0; seat < players.size(); ++seat) effects.setup.Names[seat] = players[seat];
-  NoStore store;
+  const CopyLock self(argv[1]);
+  const SavedGameStore savedGames(argv[1], self.Token());
+  NoStore quiet;
+  const auto ignore = [](const std::string&) {};
+  SqliteTableStore recording(argv[1], ".", ignore, [](const std::string& error) { std::cerr << error << std::endl; });
+  recording.SetGameInProgress(savedGames);
+  TableStore& store = last ? static_cast<TableStore&>(recording) : quiet;
   ScriptedDice dice;
   GameTable table(effects, store, dice);
-  const SavedGameStore savedGames(argv[1]);
   SavedGameKeeper keeper(table, savedGames);
   table.AddListener(keeper);
   table.FormCreate();
@@ -79,10 +93,17 @@ int main(int argc, char** argv) {
   table.AcceptSetup();
   table.FormActivate();
   const auto turns = testing_support::GameOf(mode);
-  for (int turn = 0; turn < std::stoi(argv[3]); ++turn) {
+  const int played = last ? static_cast<int>(turns.size()) - 1 : std::stoi(argv[3]);
+  for (int turn = 0; turn <= played; ++turn) {
+    if (turn == played && !last) break;
     dice.Script(turns[static_cast<std::size_t>(turn)].Faces);
     table.RollClick();
+    if (turn == played) testing_support::KillAtChange(std::stoi(argv[4]));
     table.CategoryClick(turns[static_cast<std::size_t>(turn)].Category);
+  }
+  if (last) {
+    std::cout << (table.IsGameOver() ? "kept" : "not over") << std::endl;
+    return 0;
   }
   std::cout << "scored" << std::endl;
   pause();

@@ -143,9 +143,18 @@ class RandomRun {
     for (auto& name : effects.setup.Names) name = "P" + std::to_string(Pick(0, 99));
     effects.setup.Result = ok ? DialogResult::Ok : DialogResult::Cancel;
     if (ok) table.AcceptSetup();
+    // The main window's activation may come late, or never (a compositor that does not hand it
+    // back): the events drawn next then come between the dialog's OK and the game's start.
+    if (Coin(0.5)) Activate();
+  }
+
+  void Activate() {
+    const bool pending = table.State().StartPending;
     table.FormActivate();
-    if (ok) table.ShowPlayerUp(effects.setup.Names[0]);
-    started = started || ok;
+    if (pending && effects.setup.Result == DialogResult::Ok) {
+      table.ShowPlayerUp(effects.setup.Names[0]);
+      started = true;
+    }
   }
 
   void RandomOptions() {
@@ -168,12 +177,12 @@ class RandomRun {
         {"Replay", 0.1, [this] { table.ReplayClick(); }},
         {"New Game, OK", 0.1, [this] { NewGame(true); }},
         {"New Game, Cancel", 0.2, [this] { NewGame(false); }},
-        {"Top Ten or About", 0.5, [this] { table.FormActivate(); }},
+        {"Top Ten or About", 0.5, [this] { Activate(); }},
         {"Options", 0.3, [this] {
            table.Options1Click();
            RandomOptions();
            table.EnableMainWindow();
-           table.FormActivate();
+           Activate();
          }},
     };
   }
@@ -212,13 +221,14 @@ void RandomRun::Play(int steps, int (&finished)[2]) {
     }
     if (!overBefore && table.IsGameOver()) {
       ++finished[table.State().Mode == GameMode::Triple];
-      table.FormActivate();  // the game-over window is closed
+      Activate();  // the game-over window is closed
     }
     ASSERT_TRUE(Always(table));
     if (started) {
       ASSERT_TRUE(AfterFirstStart(table));
     }
-    if (started && !table.IsGameOver()) {
+    // A set-up's OK enables Roll for the game it is about to start.
+    if (started && !table.IsGameOver() && !table.State().StartPending) {
       ASSERT_TRUE(WhilePlaying(table));
     }
   }

@@ -11,7 +11,9 @@
 #include "core/records/RawDatabase.h"
 #include "core/records/SqliteTableStore.h"
 #include "core/records/StoreNames.h"
+#include "core/records/SheetsThatAddUp.h"
 #include "core/records/TempFolder.h"
+#include "core/records/FinishedGameRecord.h"
 #include "core/records/TopTenTable.h"
 
 namespace kubaro {
@@ -21,6 +23,8 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing_support::RawDatabase;
 using testing_support::ReadBytes;
+using testing_support::AddingUp;
+using testing_support::SheetSum;
 using testing_support::TempFolder;
 
 const std::string ThirteenZeros = ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0";
@@ -46,9 +50,10 @@ PlayerSheet TripleSheet(const std::array<int, CategoryCount>& points) {
   return sheet;
 }
 
+// A Regular player whose sheet adds up to the total.
 PlayerResult Player(std::string name, int total, PlayerKind kind = PlayerKind::Person) {
-  return {std::move(name), static_cast<std::int16_t>(total), kind,
-          RegularSheet({1, 2, 3, 4, 5, 6, 20, 0, 30, 0, 25, 22, 50})};
+  return AddingUp(GameMode::Regular, {std::move(name), static_cast<std::int16_t>(total), kind,
+                                      RegularSheet({1, 2, 3, 4, 5, 6, 20, 0, 30, 0, 25, 22, 50})});
 }
 
 std::vector<std::string> NamesOf(const KeptGame& game) {
@@ -66,7 +71,9 @@ std::vector<std::int64_t> IdsOf(const std::vector<KeptGame>& games) {
 class GameHistoryTest : public testing::Test {
  protected:
   void Keep(GameMode mode, const std::vector<PlayerResult>& players, UtcSeconds finished = Noon) {
-    ASSERT_EQ(RecordHighScores(file, mode, players, SettingsStore::DefaultBusyTimeout, finished), std::nullopt);
+    std::vector<PlayerResult> addingUp;
+    for (const PlayerResult& player : players) addingUp.push_back(AddingUp(mode, player));
+    ASSERT_EQ(RecordFinishedGame(file, {mode, addingUp, finished}).Failure, std::nullopt);
   }
   TopTenTable Stored(GameMode mode) {
     SettingsStore settings(file);
@@ -81,8 +88,10 @@ class GameHistoryTest : public testing::Test {
 };
 
 TEST_F(GameHistoryTest, AFinishedGameIsKeptWholeBesideItsTopTenEntries) {
-  PlayerResult ann{"Ann", 1234, PlayerKind::Person, TripleSheet({3, 0, 9, 12, 15, 18, 25, 0, 30, 40, 25, 23, 50})};
+  PlayerResult ann{"Ann", 0, PlayerKind::Person, TripleSheet({3, 0, 9, 12, 15, 18, 25, 0, 30, 40, 25, 23, 50})};
   ann.Sheet[1][BonusSheetRow] = 35;  // the bonus row is worked out again from the sheet, not kept
+  ann.Score = static_cast<std::int16_t>(SheetSum(GameMode::Triple, ann));
+  ASSERT_EQ(ann.Score, 1500);
   Keep(GameMode::Triple, {ann, Player("Zoë the Bot", 400, PlayerKind::Expert)});
 
   const auto read = history.ReadAll();
@@ -95,7 +104,7 @@ TEST_F(GameHistoryTest, AFinishedGameIsKeptWholeBesideItsTopTenEntries) {
   ASSERT_EQ(NamesOf(game), (std::vector<std::string>{"Ann", "Zoë the Bot"}));
   EXPECT_EQ(game.Players[0].Seat, 1);
   EXPECT_EQ(game.Players[0].Kind, PlayerKind::Person);
-  EXPECT_EQ(game.Players[0].Total, 1234);
+  EXPECT_EQ(game.Players[0].Total, 1500);
   EXPECT_EQ(game.Players[0].PointsLost, std::nullopt);
   EXPECT_EQ(game.Players[0].Luck, std::nullopt);
   EXPECT_EQ(game.Players[1].Seat, 2);
@@ -107,7 +116,7 @@ TEST_F(GameHistoryTest, AFinishedGameIsKeptWholeBesideItsTopTenEntries) {
                            Cell{Chance, 2, 46}, Cell{FiveOfAKind, 3, 150}}) {
     EXPECT_EQ(game.Players[0].Score(cell.Category, cell.Column), cell.Points) << cell.Category << "/" << cell.Column;
   }
-  EXPECT_EQ(Stored(GameMode::Triple), (TopTenTable{TopTenEntry{1234, "Ann"}})) << "computers stay out";
+  EXPECT_EQ(Stored(GameMode::Triple), (TopTenTable{TopTenEntry{1500, "Ann"}})) << "computers stay out";
   RawDatabase raw(file);
   EXPECT_EQ(raw.Single("SELECT finished || ' ' || mode FROM games"), "2026-12-14T12:00:00Z Triple");
   EXPECT_THAT(raw.Column("SELECT kind || '/' || ifnull(strength, '-') FROM game_players ORDER BY seat"),
@@ -139,14 +148,16 @@ TEST_F(GameHistoryTest, AGameOfComputersAloneIsKeptAndTheTopTenStaysAsItWas) {
   EXPECT_EQ(Stored(GameMode::Regular), TopTenTable{});
 }
 
-// The top ten and the game go in together or not at all.
-TEST_F(GameHistoryTest, NothingIsKeptWhenTheTopTenCannotBeRead) {
+// A top ten that another tool damaged costs that place alone: the game is kept all the same.
+TEST_F(GameHistoryTest, AGameIsKeptWhateverTheTopTensState) {
   Keep(GameMode::Regular, {Player("Ann", 200)});
   RawDatabase(file).Execute("UPDATE vals SET data = '12x' WHERE name = 'Score1'");
 
-  EXPECT_THROW(RecordHighScores(file, GameMode::Regular, {Player("Bob", 150)}), StoreError);
-  EXPECT_EQ(Count("games"), "1");
-  EXPECT_EQ(Count("game_players"), "1");
+  const FinishedGameOutcome outcome = RecordFinishedGame(file, {GameMode::Regular, {Player("Bob", 150)}, NowUtc()});
+  EXPECT_EQ(outcome.Failure, std::nullopt);
+  ASSERT_EQ(outcome.LeftOut.size(), 1u);
+  EXPECT_EQ(Count("games"), "2");
+  EXPECT_EQ(Count("game_players"), "2");
 }
 
 // A player is a name and a kind; names match without regard to case, as the store's keys do.
@@ -208,6 +219,9 @@ TEST_F(GameHistoryTest, AGameWhoseRowsWereEditedIsSkippedAndCounted) {
       {"a total in words", "UPDATE game_players SET total = 'lots' WHERE game = 2 AND seat = 2", 1, 0},
       {"a total beyond a score", "UPDATE game_players SET total = 99999 WHERE game = 2 AND seat = 2", 1, 0},
       {"a total as a fraction", "UPDATE game_players SET total = 12.5 WHERE game = 2 AND seat = 2", 1, 0},
+      {"a total below zero", "UPDATE game_players SET total = -5 WHERE game = 2 AND seat = 2", 1, 0},
+      {"a total the sheet does not add up to", "UPDATE game_players SET total = 30000 WHERE game = 2 AND seat = 2", 1, 0},
+      {"an entry the total does not count", "UPDATE game_entries SET chance = chance + 1 WHERE game = 2 AND seat = 2", 1, 0},
       {"points lost in words", "UPDATE game_players SET points_lost = 'many' WHERE game = 2 AND seat = 2", 1, 0},
       {"luck as bytes", "UPDATE game_players SET luck = x'01' WHERE game = 2 AND seat = 2", 1, 0},
       {"a fifth seat", "UPDATE game_players SET seat = 5 WHERE game = 2 AND seat = 2", 1, 0},
@@ -284,7 +298,7 @@ TEST_F(GameHistoryTest, ADamagedGameTableFailsOnlyTheGames) {
   testing_support::WriteBytes(file, bytes);
 
   EXPECT_EQ(history.ReadAll().Failure, "database disk image is malformed");
-  EXPECT_EQ(RecordHighScores(file, GameMode::Regular, {Player("Bob", 90)}), "database disk image is malformed");
+  EXPECT_EQ(RecordFinishedGame(file, {GameMode::Regular, {Player("Bob", 90)}, NowUtc()}).Failure, "database disk image is malformed");
   SettingsStore settings(file);
   ASSERT_TRUE(settings.Open(store::RegularTableKey));
   EXPECT_EQ(ReadTopTen(settings), (TopTenTable{TopTenEntry{100, "Ann"}})) << "nothing of the failed game went in";
@@ -331,7 +345,7 @@ TEST(UtcTime, IsWrittenAndReadAsIsoTextAndNothingElseReads) {
 }
 
 // An older store gains the tables of the finished games at its first write, in the transaction that
-// reads its layout again, keeping every key and value; older copies may still write it.
+// reads its layout again, keeping every key and value and its game in progress.
 TEST_F(GameHistoryTest, AnOlderStoreIsBroughtUpAtItsFirstWriteKeepingEveryValue) {
   const std::string firstLayout =
       "CREATE TABLE keys (path TEXT PRIMARY KEY COLLATE NOCASE);"
@@ -363,11 +377,11 @@ TEST_F(GameHistoryTest, AnOlderStoreIsBroughtUpAtItsFirstWriteKeepingEveryValue)
     settings.Close();
 
     RawDatabase raw(file);
-    EXPECT_EQ(raw.Single("PRAGMA user_version"), "3");
-    EXPECT_EQ(raw.Single("SELECT oldest_writer FROM format"), "1");
+    EXPECT_EQ(raw.Single("PRAGMA user_version"), std::to_string(SettingsStore::SchemaVersion));
+    EXPECT_EQ(raw.Single("SELECT oldest_writer FROM format"), std::to_string(SettingsStore::OldestWriterVersion));
     EXPECT_EQ(raw.AllValues(), values);
     if (!saved.empty()) {
-      EXPECT_EQ(raw.Single("SELECT game FROM saved_games"), "a game");
+      EXPECT_EQ(raw.Single("SELECT game FROM unfinished_games"), "a game");
     }
     Keep(GameMode::Regular, {Player("Ann", 300)});
     EXPECT_EQ(Stored(GameMode::Regular), (TopTenTable{TopTenEntry{300, "Ann"}, TopTenEntry{250, "Old"}}));
@@ -392,14 +406,14 @@ TEST_F(GameHistoryTest, CopiesFinishingAtOnceOnAnOlderStoreKeepEveryGame) {
     copies.emplace_back([this, copy, &ready, &kept] {
       ++ready;
       while (ready < Copies) std::this_thread::yield();
-      if (!RecordHighScores(file, GameMode::Regular, {Player("Copy" + std::to_string(copy), 100 + copy)})) ++kept;
+      if (!RecordFinishedGame(file, {GameMode::Regular, {Player("Copy" + std::to_string(copy), 100 + copy)}, NowUtc()}).Failure) ++kept;
     });
   }
   for (auto& copy : copies) copy.join();
 
   EXPECT_EQ(kept.load(), Copies);
   EXPECT_EQ(history.ReadAll().Games.size(), static_cast<std::size_t>(Copies));
-  EXPECT_EQ(RawDatabase(file).Single("PRAGMA user_version"), "3");
+  EXPECT_EQ(RawDatabase(file).Single("PRAGMA user_version"), std::to_string(SettingsStore::SchemaVersion));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/records/FinishedGameRecord.h"
 #include "core/records/LegacyScoreImport.h"
 
 #include <gtest/gtest.h>
@@ -396,7 +397,7 @@ TEST_F(LegacyImportTest, AFileLeftAsideByACrashIsPutBackOnlyWhenItsTableWasNotCo
   crashBeforeTheDeletion.Remove = [](const std::filesystem::path&) { return false; };
   EXPECT_EQ(ImportLegacyScores(folder.Path(), store, crashBeforeTheDeletion), LegacyImportDone);
   ASSERT_EQ(ReadBytes(aside), bytes);
-  ASSERT_EQ(RecordHighScores(store, GameMode::Regular, {{"Late", 500}}), std::nullopt);
+  ASSERT_EQ(RecordFinishedGame(store, {GameMode::Regular, {{"Late", 500}}, NowUtc()}).Failure, std::nullopt);
   const auto withTheGame = Stored(store::RegularTableKey);
   ASSERT_EQ(withTheGame[0], (TopTenEntry{500, "Late"}));
 

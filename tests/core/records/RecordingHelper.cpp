@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "core/records/SheetsThatAddUp.h"
+#include "core/records/FinishedGameRecord.h"
 #include "core/records/TopTenTable.h"
 
 namespace {
@@ -24,6 +26,8 @@ bool WaitForStart(const std::filesystem::path& startFile) {
 
 }  // namespace
 
+using kubaro::testing_support::AddingUp;
+
 int main(int argc, char** argv) {
   if (argc < 5 || argc % 2 != 1) {
     std::cerr << "usage: kubaro_recording_helper STORE START_FILE NAME SCORE [NAME SCORE ...]\n";
@@ -34,7 +38,10 @@ int main(int argc, char** argv) {
     for (int arg = 3; arg + 1 < argc; arg += 2) {
       const auto score = static_cast<std::int16_t>(std::atoi(argv[arg + 1]));
       const auto failure =
-          kubaro::RecordHighScores(argv[1], kubaro::GameMode::Regular, {{argv[arg], score}});
+          kubaro::RecordFinishedGame(argv[1], {kubaro::GameMode::Regular,
+                                               {AddingUp(kubaro::GameMode::Regular, {argv[arg], score})},
+                                               kubaro::NowUtc()})
+              .Failure;
       if (failure) {
         std::cerr << *failure << '\n';
         return 1;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
+#include <vector>
 
 #include "core/game/TableFixture.h"
 #include "core/records/RawDatabase.h"
@@ -18,18 +18,21 @@ class SavedGameKeeperTest : public TableTest {
   SavedGameKeeperTest() { table.AddListener(keeper); }
   ~SavedGameKeeperTest() override { table.RemoveListener(keeper); }
 
-  std::optional<SavedGame> Stored() const { return store.Load().Game; }
-  std::string Slots() const {
-    std::string slots;
-    for (const auto& slot : RawDatabase(file).Column("SELECT slot FROM saved_games ORDER BY slot")) slots += slot + " ";
-    return slots;
+  // This copy's game as the store holds it.
+  std::optional<SavedGame> Stored() {
+    const auto rows = RawDatabase(file).Column("SELECT game FROM unfinished_games WHERE copy = 'this' AND state = 'playing'");
+    if (rows.empty()) return std::nullopt;
+    auto read = ReadSavedGame(rows.front());
+    EXPECT_TRUE(std::holds_alternative<SavedGame>(read));
+    return std::get<SavedGame>(read);
   }
+  std::string Rows() { return RawDatabase(file).Single("SELECT count(*) FROM unfinished_games"); }
 
   TempFolder folder;
   std::filesystem::path file = folder / "settings.sqlite";
-  std::set<std::string> running = {"this"};
-  SavedGameStore store{file, {"this", "1"}, [this](const Claimant& c) { return running.contains(c.Process); }};
-  SavedGameKeeper keeper{table, store};
+  SavedGameStore saved{file, "this", [](std::string_view copy) { return copy == "this"; }};
+  std::vector<SaveFailure> reports;
+  SavedGameKeeper keeper{table, saved, [this](const SaveFailure& failure) { reports.push_back(failure); }};
 };
 
 TEST_F(SavedGameKeeperTest, SavesAfterEveryScoringClaimAndUndoAsTheTableStandsThen) {
@@ -53,38 +56,48 @@ TEST_F(SavedGameKeeperTest, SavesAfterEveryScoringClaimAndUndoAsTheTableStandsTh
 
   Roll({6, 6, 6, 6, 6});  // a roll alone saves nothing
   EXPECT_EQ(Stored()->Faces, (Dice{1, 2, 3, 5, 6}));
+  EXPECT_EQ(reports, std::vector<SaveFailure>(4, std::nullopt));
 }
 
-TEST_F(SavedGameKeeperTest, ANewGameOrReplayRemovesItAndAFinishedGameRemovesTheOneAsideToo) {
+// A new game throws the game before it away; the games of other copies and those put aside stay.
+TEST_F(SavedGameKeeperTest, ANewGameOrReplayRemovesOnlyThisCopysGame) {
   StartGame(GameMode::Regular, 1);
+  ASSERT_EQ(SavedGameStore(file, "other", [](std::string_view) { return true; }).Save(table.Saved()), std::nullopt);
   Turn({1, 1, 1, 2, 3}, Ones);
-  ASSERT_EQ(Slots(), "current ");
+  ASSERT_EQ(Rows(), "2");
   table.ReplayClick();
-  EXPECT_EQ(Slots(), "");
+  EXPECT_EQ(Rows(), "1");
+  EXPECT_EQ(Stored(), std::nullopt);
 
   Turn({1, 1, 1, 2, 3}, Ones);
-  store.PutAside();
-  Turn({2, 2, 2, 1, 3}, Twos);
-  ASSERT_EQ(Slots(), "aside current ");
   StartGame(GameMode::Triple, 1);
-  EXPECT_EQ(Slots(), "aside ") << "a new game leaves the one aside";
-
-  StartGame(GameMode::Regular, 1);
-  Play(AnnPlan);
-  ASSERT_TRUE(table.IsGameOver());
-  EXPECT_EQ(Slots(), "");
+  EXPECT_EQ(Rows(), "1");
+  EXPECT_EQ(RawDatabase(file).Single("SELECT copy FROM unfinished_games"), "other");
 }
 
-TEST_F(SavedGameKeeperTest, ACopyWithoutTheClaimChangesNothing) {
+// The pause between players may stay up for as long as the players like: the scoring is saved before it.
+TEST_F(SavedGameKeeperTest, TripleModeSavesTheScoringBeforeThePause) {
+  store.options = OptionValues{"", "", "", false, true, true};
+  table.FormActivate();
+  StartGame(GameMode::Triple, 2);
+  std::optional<SavedGame> duringPause;
+  effects.onPause = [&] { duringPause = Stored(); };
+  Turn({1, 1, 1, 2, 3}, Ones);
+  ASSERT_TRUE(duringPause.has_value()) << "nothing was saved before the pause";
+  EXPECT_EQ(*duringPause, table.Saved()) << "the save made during the pause is the game as it goes on after it";
+}
+
+// Every save is told: a failure with the store's reason, and the next save that works.
+TEST_F(SavedGameKeeperTest, ASaveThatFailsIsToldAndSoIsTheNextThatWorks) {
   StartGame(GameMode::Regular, 1);
   Turn({1, 1, 1, 2, 3}, Ones);
-  const SavedGame first = *Stored();
-  running.insert("other");
-  RawDatabase(file).Execute("UPDATE game_claim SET process = 'other'");  // another running copy took it
+  RawDatabase holder(file);
+  holder.Execute("BEGIN IMMEDIATE");
   Turn({2, 2, 2, 1, 3}, Twos);
-  EXPECT_EQ(Stored(), first);
-  table.ReplayClick();
-  EXPECT_EQ(Stored(), first);
+  holder.Execute("ROLLBACK");
+  Turn({3, 3, 3, 1, 2}, Threes);
+  EXPECT_EQ(reports, (std::vector<SaveFailure>{std::nullopt, "database is locked", std::nullopt}));
+  EXPECT_EQ(Stored(), table.Saved());
 }
 
 }  // namespace

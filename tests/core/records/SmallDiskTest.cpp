@@ -22,6 +22,8 @@
 #include "core/records/SqliteTableStore.h"
 #include "core/records/TempFolder.h"
 #include "core/records/TopTenTable.h"
+#include "core/records/WholeFile.h"
+#include "core/records/SavedGameStore.h"
 
 namespace kubaro {
 namespace {
@@ -190,6 +192,45 @@ TEST_F(SmallDiskTest, AFullOrReadOnlyDiskStillReadsAndReportsTheGameItCannotSave
 
     each.Undo();
     EXPECT_EQ(Stored(store::RegularTableKey), Higher());
+  }
+}
+
+// On a disk that is full or read-only, an export says why it failed and leaves the earlier export
+// whole, with no stray file beside it; a game in progress that cannot be saved says why, and is
+// saved at the next scoring once there is room.
+TEST_F(SmallDiskTest, AnExportOrASaveThatCannotBeWrittenSaysWhyAndLosesNothing) {
+  struct Case {
+    const char* What;
+    std::function<void()> Make;
+    std::function<void()> Undo;
+    std::string ExportReason;
+  };
+  const Case cases[] = {
+      {"full", [&] { Fill(0); }, [&] { Free(); }, "No space left on device"},
+      {"read-only", [&] { Remount(MS_RDONLY); }, [&] { Remount(0); }, "Read-only file system"},
+  };
+  const std::string earlier = "game,finished_utc\r\n1,2026-12-14T18:15:00Z\r\n";
+  const std::string later(64 * 1024, 'x');
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    Clear();
+    Seed();
+    const auto exported = work / "games.csv";
+    ASSERT_EQ(WriteWholeFile(exported, earlier), std::nullopt);
+    SavedGame game;
+    game.Players = {{"Ann", PlayerKind::Person}};
+    for (auto& open : game.CategoryOpen) open.fill(true);
+    const SavedGameStore saved(store, "this", [](std::string_view) { return true; });
+    ASSERT_EQ(saved.Save(game), std::nullopt);
+    each.Make();
+
+    EXPECT_EQ(WriteWholeFile(exported, later), each.ExportReason);
+    EXPECT_NE(saved.Save(game), std::nullopt);
+
+    each.Undo();
+    EXPECT_EQ(ReadBytes(exported), Bytes(earlier.begin(), earlier.end()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(saved.Save(game), std::nullopt) << "saved again once there is room";
   }
 }
 

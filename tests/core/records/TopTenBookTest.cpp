@@ -119,14 +119,24 @@ TEST_F(TopTenBookTest, APasswordOfAnotherTypeIsNotedAndThrownBeforeTheTables) {
   EXPECT_EQ(again.Unreadable, "Invalid data type for 'Password'");
 }
 
-TEST_F(TopTenBookTest, AScoreThatIsNoNumberStopsTheReading) {
+// A place another tool damaged costs that place alone: the rest of both tables is read, and the
+// place is told.
+TEST_F(TopTenBookTest, AScoreThatIsNoNumberCostsItsPlaceAlone) {
   SeedBook();
-  RawDatabase(file).Execute("UPDATE vals SET data = 'lots' WHERE name = 'Score2' AND key LIKE '%Regular'");
   PasswordCopy password;
   TopTenTable regular{};
   TopTenTable triple{};
-  EXPECT_THROW(book.ReadTables(password, regular, triple), StoreError);
-  EXPECT_EQ(triple, TopTenTable{});
+  EXPECT_TRUE(book.ReadTables(password, regular, triple).empty());
+  const TopTenTable regularBefore = regular;
+  const TopTenTable tripleBefore = triple;
+  ASSERT_NE(regularBefore[1], TopTenEntry{});
+  RawDatabase(file).Execute("UPDATE vals SET data = 'lots' WHERE name = 'Score2' AND key LIKE '%Regular'");
+  EXPECT_EQ(book.ReadTables(password, regular, triple),
+            std::vector<std::string>{"Regular place 2 ('lots' is not a valid integer value)"});
+  TopTenTable expected = regularBefore;
+  expected[1] = {};
+  EXPECT_EQ(regular, expected);
+  EXPECT_EQ(triple, tripleBefore);
 }
 
 TEST_F(TopTenBookTest, ResetEmptiesBothTablesAndKeepsThePassword) {

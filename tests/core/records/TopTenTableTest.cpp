@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/records/FinishedGameRecord.h"
 #include "core/records/TopTenTable.h"
 
 #include <gmock/gmock.h>
@@ -98,8 +99,8 @@ class RecordingTest : public testing::Test {
 };
 
 TEST_F(RecordingTest, AGameEntersOnlyTheTableOfItsModeAsText) {
-  EXPECT_EQ(RecordHighScores(file, GameMode::Triple, {{"Ann", 612}, {"Bob", 0}}), std::nullopt);
-  EXPECT_EQ(RecordHighScores(file, GameMode::Regular, {{"Cid", 215}}), std::nullopt);
+  EXPECT_EQ(RecordFinishedGame(file, {GameMode::Triple, {{"Ann", 612}, {"Bob", 0}}, NowUtc()}).Failure, std::nullopt);
+  EXPECT_EQ(RecordFinishedGame(file, {GameMode::Regular, {{"Cid", 215}}, NowUtc()}).Failure, std::nullopt);
 
   EXPECT_EQ(Stored(GameMode::Triple), Table({{612, "Ann"}}));
   EXPECT_EQ(Stored(GameMode::Regular), Table({{215, "Cid"}}));
@@ -122,18 +123,15 @@ TEST(StoredScore, ReadsDecimalIntegersOfSixteenBits) {
 
 class BadStoredScore : public RecordingTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(BadStoredScore, StopsTheRecordingWithoutWriting) {
+TEST_P(BadStoredScore, CostsItsPlaceAloneAndIsTold) {
   Store(GameMode::Regular, Table({{50, "A"}, {40, "B"}}));
   SetStored("Score2", std::string("'") + GetParam() + "'");
-  const auto before = RawDatabase(file).AllValues();
 
-  try {
-    RecordHighScores(file, GameMode::Regular, {{"P1", 45}});
-    FAIL() << "no error";
-  } catch (const StoreError& error) {
-    EXPECT_EQ(error.what(), std::string("'") + GetParam() + "' is not a valid integer value");
-  }
-  EXPECT_EQ(RawDatabase(file).AllValues(), before);
+  const FinishedGameOutcome outcome = RecordFinishedGame(file, {GameMode::Regular, {{"P1", 45}}, NowUtc()});
+  EXPECT_EQ(outcome.Failure, std::nullopt);
+  EXPECT_THAT(outcome.LeftOut,
+              ElementsAre(TopTenFault{2, std::string("'") + GetParam() + "' is not a valid integer value"}));
+  EXPECT_EQ(Stored(GameMode::Regular), Table({{50, "A"}, {45, "P1"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadStoredScore,
@@ -167,19 +165,42 @@ TEST(StoredScore, ALongBadValueIsQuotedByItsFirstFortyCharacters) {
   }
 }
 
-TEST_F(RecordingTest, AScoreStoredWithAnotherTypeStopsTheRecordingWithoutWriting) {
-  Store(GameMode::Regular, Table({{50, "A"}}));
-  SetStored("Score1", "50");
-  const auto before = RawDatabase(file).AllValues();
+// Another tool may leave a place that cannot be read: it costs that place alone. The game is kept,
+// the readable places and the players are merged, and the place is told.
+TEST_F(RecordingTest, APlaceThatCannotBeReadIsLeftOutAndTheGameIsKept) {
+  struct Damage {
+    const char* name;
+    const char* sqlValue;
+    int place;
+    const char* reason;
+  };
+  const Damage damages[] = {
+      {"Score2", "'abc'", 2, "'abc' is not a valid integer value"},
+      {"Score1", "50", 1, "Invalid data type for 'Score1'"},
+      {"ScoreName3", "x'00'", 3, "Invalid data type for 'ScoreName3'"},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    file = folder / (std::string(damage.name) + ".sqlite");
+    Store(GameMode::Regular, Table({{50, "A"}, {40, "B"}, {30, "C"}}));
+    SetStored(damage.name, damage.sqlValue);
 
-  EXPECT_THROW(RecordHighScores(file, GameMode::Regular, {{"P1", 60}}), StoreError);
-  EXPECT_EQ(RawDatabase(file).AllValues(), before);
+    const FinishedGameOutcome outcome = RecordFinishedGame(file, {GameMode::Regular, {{"P1", 45}}, NowUtc()});
+
+    EXPECT_EQ(outcome.Failure, std::nullopt);
+    EXPECT_THAT(outcome.LeftOut, ElementsAre(TopTenFault{damage.place, damage.reason}));
+    std::vector<TopTenEntry> expected = {{50, "A"}, {45, "P1"}, {40, "B"}, {30, "C"}};
+    const TopTenEntry lost = std::vector<TopTenEntry>{{50, "A"}, {40, "B"}, {30, "C"}}[damage.place - 1];
+    std::erase(expected, lost);
+    EXPECT_EQ(Stored(GameMode::Regular), Table(expected));
+    EXPECT_EQ(RawDatabase(file).Single("SELECT count(*) FROM games"), "1");
+  }
 }
 
 TEST_F(RecordingTest, AStoreThatCannotBeOpenedRecordsNothingAndSaysWhy) {
   WriteBytes(folder / "blocker", {'x'});
   const auto unreachable = folder / "blocker" / "settings.sqlite";
-  EXPECT_EQ(RecordHighScores(unreachable, GameMode::Regular, {{"P1", 60}}), "Not a directory");
+  EXPECT_EQ(RecordFinishedGame(unreachable, {GameMode::Regular, {{"P1", 60}}, NowUtc()}).Failure, "Not a directory");
   EXPECT_EQ(ResetHighScoreTables(unreachable), "Not a directory");
 }
 

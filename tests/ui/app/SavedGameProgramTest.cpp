@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "core/game/PlayedGames.h"
 #include "core/records/SavedGameStore.h"
+#include "ui/records/TUnfinishedGames.h"
 #include "ui/game/GameWindowFixture.h"
 #include "ui/records/WindowTestSupport.h"
 
@@ -108,16 +110,8 @@ class SavedGameProgramTest : public GameWindowTest {
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(storeFile.string() + suffix);
   }
 
-  int ReadAside() {
-    sqlite3* db = nullptr;
-    sqlite3_open(storeFile.c_str(), &db);
-    sqlite3_stmt* count = nullptr;
-    sqlite3_prepare_v2(db, "SELECT count(*) FROM saved_games WHERE slot = 'aside'", -1, &count, nullptr);
-    const int aside = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
-    sqlite3_finalize(count);
-    sqlite3_close(db);
-    return aside;
-  }
+  // The unfinished games no running copy plays, put aside or not.
+  std::vector<UnfinishedGame> Unfinished() { return SavedGameStore(storeFile, "viewer").Unfinished(); }
 
   QStringList asked;
   std::deque<std::pair<const char*, const char*>> answers;
@@ -160,8 +154,10 @@ TEST_F(SavedGameProgramTest, AGameStoppedPartWayAndGoneOnWithEndsWithTheSameTota
   EXPECT_TRUE(asked[2].contains(QStringLiteral("Triple Kubaro! with Cy"))) << asked[2].toStdString();
 }
 
-TEST_F(SavedGameProgramTest, PuttingItAsideRemovesItAndNothingIsOfferedAgain) {
+// "Put it aside" keeps the game: it is not offered again, and File, Unfinished games goes on with it.
+TEST_F(SavedGameProgramTest, AGamePutAsideStaysAndIsGoneOnWithFromUnfinishedGames) {
   PlayPart(GameMode::Regular, 3);
+  const QStringList before = Sheet();
   Exit();
   Answer("SavedGameQuestion", "No");
   StartProgram();
@@ -169,13 +165,30 @@ TEST_F(SavedGameProgramTest, PuttingItAsideRemovesItAndNothingIsOfferedAgain) {
   QTest::qWait(20);
   EXPECT_FALSE(Main().Table().GameInProgress());
   EXPECT_FALSE(RollButton()->isEnabled());
-  EXPECT_TRUE(SavedGameStore(storeFile).Load().Nothing());
+  ASSERT_EQ(Unfinished().size(), 1u);
+  EXPECT_TRUE(Unfinished()[0].Aside);
   program.reset();
 
   MessageBoxCatcher boxes;
   StartProgram();
   QTest::qWait(50);
-  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_TRUE(boxes.Texts().empty()) << "a game put aside is not offered";
+  Main().findChild<QAction*>(QStringLiteral("UnfinishedGames"))->trigger();
+  TUnfinishedGames* window = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* shown = qobject_cast<TUnfinishedGames*>(top); shown != nullptr && shown->isVisible()) window = shown;
+    }
+    return window != nullptr;
+  }));
+  ASSERT_EQ(window->Games().size(), 1u);
+  window->GoOnClick();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Main().Table().GameInProgress(); }));
+  EXPECT_EQ(Sheet(), before);
+  EXPECT_TRUE(Unfinished().empty()) << "this copy plays it now";
+  FinishFrom(GameMode::Regular, 3);
+  program.reset();
+  EXPECT_TRUE(Unfinished().empty()) << "the finished game removed it";
 }
 
 TEST_F(SavedGameProgramTest, AGameThatCannotBeRestoredIsToldOfAndKeptAside) {
@@ -183,7 +196,7 @@ TEST_F(SavedGameProgramTest, AGameThatCannotBeRestoredIsToldOfAndKeptAside) {
   Exit();
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(storeFile.c_str(), &db), SQLITE_OK);
-  sqlite3_exec(db, "UPDATE saved_games SET game = replace(game, 'totals 1 ', 'totals 1 1')", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "UPDATE unfinished_games SET game = replace(game, 'totals 1 ', 'totals 1 1')", nullptr, nullptr, nullptr);
   sqlite3_close(db);
 
   MessageBoxCatcher boxes;
@@ -191,10 +204,35 @@ TEST_F(SavedGameProgramTest, AGameThatCannotBeRestoredIsToldOfAndKeptAside) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Texts().empty(); }));
   EXPECT_EQ(boxes.Texts().front(),
             "A game was left unfinished, but it cannot be restored: the totals of player 1 do not add up.\n"
-            "It is kept aside until the next game is finished.");
+            "It is kept aside: File, Unfinished games lists it.");
   EXPECT_FALSE(Main().Table().GameInProgress());
-  EXPECT_TRUE(SavedGameStore(storeFile).Load().Nothing());
-  EXPECT_EQ(ReadAside(), 1);
+  const auto games = Unfinished();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_TRUE(games[0].Aside);
+  EXPECT_FALSE(games[0].Game.has_value());
+}
+
+// A second copy on the same store says so, keeps its own game and never touches the first one's.
+TEST_F(SavedGameProgramTest, ASecondCopyKeepsItsOwnGameAndLeavesTheFirstOnesAlone) {
+  QProcess first;
+  first.start(QStringLiteral(KUBARO_INTERRUPTED_GAME), {QString::fromStdString(storeFile.string()), "regular", "5"});
+  ASSERT_TRUE(first.waitForReadyRead(30000)) << "the other copy did not play";
+  MessageBoxCatcher boxes;
+  PlayPart(GameMode::Regular, 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Texts().empty(); }));
+  EXPECT_TRUE(boxes.Texts().front().starts_with("Another copy of Kubaro is running.")) << boxes.Texts().front();
+  EXPECT_TRUE(Unfinished().empty()) << "both games are played by running copies";
+  first.kill();
+  ASSERT_TRUE(first.waitForFinished(30000));
+  PlayTurn(GameOf(GameMode::Regular)[2]);
+  const auto games = Unfinished();
+  ASSERT_EQ(games.size(), 1u) << "only the killed copy's game is unfinished";
+  ASSERT_TRUE(games[0].Game.has_value());
+  int scorings = 0;
+  for (const auto& open : games[0].Game->CategoryOpen) scorings += static_cast<int>(std::count(open.begin(), open.end(), false));
+  EXPECT_EQ(scorings, 5) << "the killed copy's game after its five turns";
+  program.reset();
+  EXPECT_EQ(Unfinished().size(), 2u);
 }
 
 // Asked only with the option on; "Keep playing" keeps the game as it was.

@@ -115,8 +115,11 @@ class GameWindowTest : public testing::Test {
     return store.ReadText(name);
   }
 
-  // The game kept for the next start, and any put aside, are gone.
-  void ForgetSavedGame() { SavedGameStore(storeFile).RemoveAll(); }
+  // Every unfinished game is gone: the next start offers none.
+  void ForgetSavedGame() {
+    const SavedGameStore store(storeFile, "tests");
+    for (const UnfinishedGame& game : store.Unfinished()) store.Discard(game.Id);
+  }
 
   static bool WaitActive(QWidget& window) {
     return QTest::qWaitFor([&] { return window.isActiveWindow(); });

@@ -250,17 +250,19 @@ TEST_F(ScoreListTest, PromptHandsTheAnswerToTheMostRecentWindow) {
   EXPECT_EQ(GridTexts(first, "TopTenList"), Rows({{"Ann", "50"}})) << "the hidden window was not touched";
 }
 
-TEST_F(ScoreListTest, StoredScoreThatIsNoNumberStopsTheRefresh) {
-  SeedTable(store::RegularTableKey, {{40, "Ann"}});
+// A place another tool damaged costs that place alone: the rest shows, and the place is told.
+TEST_F(ScoreListTest, StoredScoreThatIsNoNumberCostsItsPlaceAlone) {
+  SeedTable(store::RegularTableKey, {{40, "Ann"}, {30, "Bob"}, {20, "Cy"}});
   TScoreList& list = OpenList();
   SeedValue(store::RegularTableKey, store::ScoreName(2), "12x");
   try {
     list.FormActivate();
     FAIL() << "no error";
   } catch (const StoreError& error) {
-    EXPECT_STREQ(error.what(), "'12x' is not a valid integer value");
+    EXPECT_STREQ(error.what(),
+                 "A top-ten place that could not be read is shown empty: Regular place 2 ('12x' is not a valid integer value)");
   }
-  EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "40"}})) << "the grid keeps what it showed";
+  EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "40"}, {"", "0"}, {"Cy", "20"}})) << "the rest of the table shows";
 }
 
 TEST_F(ScoreListTest, StoreThatCannotBeOpenedKeepsTheTablesOfTheRun) {

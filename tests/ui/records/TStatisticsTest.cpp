@@ -23,7 +23,9 @@
 #include "core/records/RawDatabase.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
+#include "core/records/SheetsThatAddUp.h"
 #include "core/records/TempFolder.h"
+#include "core/records/FinishedGameRecord.h"
 #include "core/records/TopTenTable.h"
 #include "ui/records/WindowTestSupport.h"
 #include "ui/controls/LineChart.h"
@@ -91,7 +93,9 @@ class BoxAnswerer {
 class StatisticsWindowTest : public testing::Test {
  protected:
   void Keep(GameMode mode, const std::vector<PlayerResult>& players, UtcSeconds finished) {
-    ASSERT_EQ(RecordHighScores(file, mode, players, SettingsStore::DefaultBusyTimeout, finished), std::nullopt);
+    std::vector<PlayerResult> addingUp;
+    for (const PlayerResult& player : players) addingUp.push_back(AddingUp(mode, player));
+    ASSERT_EQ(RecordFinishedGame(file, {mode, addingUp, finished}).Failure, std::nullopt);
   }
   std::unique_ptr<TStatistics> Open() {
     auto window = std::make_unique<TStatistics>(
@@ -218,7 +222,8 @@ TEST_F(StatisticsWindowTest, ChartsALongHistoryByTheMeansOfRunsOfGames) {
     ASSERT_TRUE(settings.Open(TableKey(GameMode::Regular)));
     settings.BeginUpdate();
     for (int game = 0; game < Games; ++game) {
-      KeepGame(settings.Connection(), GameMode::Regular, {Regular("Ann", 100 + game % 7, Plain)}, Noon + game * 1h);
+      KeepGame(settings.Connection(), GameMode::Regular, {AddingUp(GameMode::Regular, Regular("Ann", 100 + game % 7, Plain))},
+               Noon + game * 1h);
     }
     settings.Commit();
   }

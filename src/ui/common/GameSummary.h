@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "core/game/SavedGame.h"
+
+// How an unfinished game is told to the player: where the start-up offer and the Unfinished games
+// window name one.
+namespace kubaro::ui {
+
+// "Regular Kubaro!" or "Triple Kubaro!"
+QString ModeName(kubaro::GameMode mode);
+// "Ann 42, Bob 17"
+QString ScoresSoFar(const kubaro::SavedGame& game);
+// "Regular Kubaro! with Ann 42, Bob 17, and Ann up next"
+QString GameSummary(const kubaro::SavedGame& game);
+
+}  // namespace kubaro::ui

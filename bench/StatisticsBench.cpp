@@ -76,7 +76,7 @@ Run Open(const GameHistory& history, GameMode mode) {
   Run run;
   const Clock::time_point wallStart = Clock::now();
   const double cpuStart = bench::ThreadCpuMilliseconds();
-  TStatistics window(history, {[] { return true; }, [] { return QString(); }});
+  TStatistics window(history, {[] { return TStatistics::PasswordAnswer::Accepted; }, [] { return QString(); }});
   if (mode == GameMode::Triple) window.findChild<QRadioButton*>(QStringLiteral("Triple"))->setChecked(true);
   window.show();
   window.repaint();

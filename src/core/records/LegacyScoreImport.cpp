@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -44,9 +45,27 @@ void AppendUtf8(std::string& text, char32_t codePoint) {
   }
 }
 
+std::int16_t ScoreOf(std::span<const unsigned char> record) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(record[0] | record[1] << 8));
+}
+
+// Bytes 00..1F and 7F are controls; Windows-1252 leaves 81, 8D, 8F, 90 and 9D unassigned.
+bool IsPrintable1252(unsigned char byte) {
+  if (byte < 0x20 || byte == 0x7F) return false;
+  return byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D;
+}
+
+bool IsOldRecord(std::span<const unsigned char> record) {
+  const std::size_t length = record[NameLengthOffset];
+  if (length > LegacyNameBytes || ScoreOf(record) < 0) return false;
+  const auto name = record.subspan(NameOffset, length);
+  return std::all_of(name.begin(), name.end(), IsPrintable1252);
+}
+
+bool IsEmpty(const TopTenEntry& entry) { return entry == TopTenEntry{}; }
+
 TopTenEntry DecodeRecord(std::span<const unsigned char> record) {
-  const auto score =
-      static_cast<std::int16_t>(static_cast<std::uint16_t>(record[0] | record[1] << 8));
+  const auto score = ScoreOf(record);
   const auto length = std::min<std::size_t>(record[NameLengthOffset], LegacyNameBytes);
   const auto name = record.subspan(NameOffset, length);
   return {score, Windows1252ToUtf8({reinterpret_cast<const char*>(name.data()), name.size()})};
@@ -130,7 +149,8 @@ std::string SaveAndRemove(const std::filesystem::path& storeFile, const TopTenTa
   if (!settings.Open(store::RegularTableKey)) return std::string(LegacyStoreNotWritten);
   try {
     settings.BeginUpdate();
-    WriteTopTen(settings, table);
+    // Read inside the update, so that a game another copy finishes meanwhile is not lost.
+    WriteTopTen(settings, MergeTables(ReadTopTen(settings), table));
     settings.WriteText(store::ImportedLegacyFile, digest);
   } catch (const StoreError&) {
     return std::string(LegacyStoreNotWritten);
@@ -159,6 +179,26 @@ std::optional<TopTenTable> ReadLegacyScores(std::span<const unsigned char> bytes
     table[place - 1] = DecodeRecord(bytes.subspan(offset, LegacyRecordBytes));
   }
   return table;
+}
+
+bool HoldsOldTopTen(std::span<const unsigned char> bytes) {
+  for (std::size_t place = 1; place <= store::TablePlaces; ++place) {
+    const auto offset = place * LegacyRecordBytes;
+    if (offset + LegacyRecordBytes > bytes.size()) break;
+    if (!IsOldRecord(bytes.subspan(offset, LegacyRecordBytes))) return false;
+  }
+  return true;
+}
+
+TopTenTable MergeTables(const TopTenTable& current, const TopTenTable& old) {
+  std::vector<TopTenEntry> both;
+  for (const TopTenTable* table : {&current, &old}) {
+    std::copy_if(table->begin(), table->end(), std::back_inserter(both), [](const TopTenEntry& entry) { return !IsEmpty(entry); });
+  }
+  std::stable_sort(both.begin(), both.end(), [](const TopTenEntry& a, const TopTenEntry& b) { return a.Score > b.Score; });
+  TopTenTable merged;
+  std::copy_n(both.begin(), std::min(both.size(), merged.size()), merged.begin());
+  return merged;
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
@@ -194,10 +234,16 @@ std::string ImportLegacyScores(const std::filesystem::path& workingDirectory,
   if (!bytes) return std::string(LegacyFileAccessDenied);
   const auto table = ReadLegacyScores(*bytes);
   if (!table) return std::string(LegacyReadBeyondEnd);
+  if (!HoldsOldTopTen(*bytes)) return std::string(LegacyFileNotATopTen);
   if (HoldsNoScores(*table)) {
     return std::string(steps.Remove(file) ? LegacyFileHeldNoScores : LegacyEmptyFileNotRemoved);
   }
-  return SaveAndRemove(storeFile, *table, file, Digest(*bytes), steps);
+  const std::string digest = Digest(*bytes);
+  if (!digest.empty() && digest == ImportedDigest(storeFile)) {
+    steps.Remove(file);
+    return std::string(LegacyFileImportedBefore);
+  }
+  return SaveAndRemove(storeFile, *table, file, digest, steps);
 }
 
 }  // namespace kubaro

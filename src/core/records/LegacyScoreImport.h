@@ -41,6 +41,9 @@ inline constexpr std::string_view LegacyEmptyFileNotRemoved =
 inline constexpr std::string_view LegacyFileLeftAside =
     "The old top ten could not be saved; elite.dat waits as elite.dat.import and will be put back at "
     "the next start.";
+inline constexpr std::string_view LegacyFileNotATopTen =
+    "elite.dat does not hold an old top ten; it was kept as it is.";
+inline constexpr std::string_view LegacyFileImportedBefore = "elite.dat was imported before; it was removed.";
 // The old program wrote 264 bytes. The import reads the whole file into memory, so a larger file
 // is not taken for one.
 inline constexpr std::uintmax_t LegacyFileMaxBytes = 1024 * 1024;
@@ -48,6 +51,15 @@ inline constexpr std::uintmax_t LegacyFileMaxBytes = 1024 * 1024;
 // The ten places in file order. A file that ends after fewer records leaves the later places
 // empty; one that ends inside one of records 0 to 10 gives nullopt.
 std::optional<TopTenTable> ReadLegacyScores(std::span<const unsigned char> bytes);
+
+// Whether every one of records 1 to 10 that the file holds is one the old program could have
+// written: a name length of at most 21, name bytes that are printable Windows-1252 and a score
+// from 0 to 32767. Any other file (a text file that happens to be called so) is not taken.
+bool HoldsOldTopTen(std::span<const unsigned char> bytes);
+
+// The best ten of both tables, the current one's place first among equal scores; empty places
+// (score 0 without a name) count for nothing.
+TopTenTable MergeTables(const TopTenTable& current, const TopTenTable& old);
 
 std::string Windows1252ToUtf8(std::string_view bytes);
 
@@ -62,11 +74,12 @@ struct LegacyFileSteps {
   std::function<bool(const std::filesystem::path&)> Remove = RemoveFile;
 };
 
-// Replaces the Regular table with the contents of "elite.dat" in workingDirectory and deletes
-// the file, all or nothing, on a full disk too: the file is only renamed aside until the table is
+// Merges the table of "elite.dat" in workingDirectory into the Regular table and deletes the
+// file, all or nothing, on a full disk too: the file is only renamed aside until the table is
 // committed, and renamed back when the commit fails. A file without scores changes no table and is
-// deleted. A file that an import cut short left aside is put back first, or deleted when its table
-// was committed. Returns the message to show the user.
+// deleted, and so is a file whose table was imported before; a file that is no old top ten is
+// left as it is. A file that an import cut short left aside is put back first, or deleted when its
+// table was committed. Returns the message to show the user.
 std::string ImportLegacyScores(const std::filesystem::path& workingDirectory,
                                const std::filesystem::path& storeFile,
                                const LegacyFileSteps& steps = {});

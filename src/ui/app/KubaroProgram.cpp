@@ -264,19 +264,32 @@ void KubaroProgram::ShowStatistics() {
 
 // Forgetting a player's games asks for the high-score password when one is set, as the Reset of
 // the top ten does. The check takes most of a second: it runs on a thread of its own while the
-// windows go on painting.
-bool KubaroProgram::PasswordAccepted(QWidget* over) {
+// windows go on painting. A wrong password is told once, by the window that asked.
+TStatistics::PasswordAnswer KubaroProgram::PasswordAccepted(QWidget* over) {
   kubaro::PasswordCopy stored;
   kubaro::TopTenBook(seams_.StoreFile).ReadPassword(stored);
   stored.ThrowIfUnreadable();
-  if (stored.Value.empty()) return true;
+  if (stored.Value.empty()) return TStatistics::PasswordAnswer::Accepted;
   bool answered = false;
   const QString typed = QInputDialog::getText(over, QObject::tr("Password"), QObject::tr("Enter the high-score password:"),
                                               QLineEdit::Password, QString(), &answered);
-  if (!answered) return false;
-  auto check = std::async(std::launch::async, [typed = typed.toStdString(), value = stored.Value] {
-    return kubaro::CheckHighScorePassword(typed, value);
-  });
+  if (!answered) return TStatistics::PasswordAnswer::Cancelled;
+  switch (CheckedOffTheWindowsThread(typed.toStdString(), stored.Value)) {
+    case kubaro::PasswordCheck::Match:
+      return TStatistics::PasswordAnswer::Accepted;
+    case kubaro::PasswordCheck::NoMatch:
+      return TStatistics::PasswordAnswer::Refused;
+    case kubaro::PasswordCheck::CannotCheck:
+      break;
+  }
+  kubaro::ui::ShowErrorBox(QString::fromUtf8(kubaro::PasswordCannotBeChecked.data()), over);
+  return TStatistics::PasswordAnswer::Cancelled;
+}
+
+// The windows go on painting while the check runs; the wait ends with the check, and nothing of it
+// is left running afterwards (a message box shown next runs its own loop).
+kubaro::PasswordCheck KubaroProgram::CheckedOffTheWindowsThread(const std::string& typed, const std::string& stored) {
+  auto check = std::async(std::launch::async, [typed, stored] { return kubaro::CheckHighScorePassword(typed, stored); });
   QEventLoop waiting;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
@@ -284,17 +297,8 @@ bool KubaroProgram::PasswordAccepted(QWidget* over) {
   });
   poll.start(20);
   waiting.exec();
-  switch (check.get()) {
-    case kubaro::PasswordCheck::Match:
-      return true;
-    case kubaro::PasswordCheck::NoMatch:
-      kubaro::ui::ShowMessage(QObject::tr("Password error."), over);
-      return false;
-    case kubaro::PasswordCheck::CannotCheck:
-      break;
-  }
-  kubaro::ui::ShowErrorBox(QString::fromUtf8(kubaro::PasswordCannotBeChecked.data()), over);
-  return false;
+  poll.stop();
+  return check.get();
 }
 
 // Off unless the player set it; a store that cannot be read shows none.

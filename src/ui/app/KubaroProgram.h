@@ -23,13 +23,14 @@
 #include "core/records/SqliteTableStore.h"
 #include "core/advice/GameReview.h"
 #include "core/strategy/RegularTableHolder.h"
+#include "ui/records/TStatistics.h"
 #include "ui/records/TopTenWindows.h"
+#include "core/records/HighScorePassword.h"
 
 class QWidget;
 class TKubaroForm;
 struct KubaroFormHooks;
 class TGameReview;
-class TStatistics;
 class TUnfinishedGames;
 class TPlayerGet;
 enum class GameEnding;
@@ -89,7 +90,8 @@ class KubaroProgram {
   void ShowAbout();
   void ShowReview();
   void ShowStatistics();
-  bool PasswordAccepted(QWidget* over);
+  TStatistics::PasswordAnswer PasswordAccepted(QWidget* over);
+  static kubaro::PasswordCheck CheckedOffTheWindowsThread(const std::string& typed, const std::string& stored);
   bool AdviceAfterEveryRoll() const;
   void NoteReview(std::vector<kubaro::PlayerResult>& players) const;
   void OfferSavedGame();

@@ -17,6 +17,7 @@ constexpr int Margin = 8;
 constexpr int TickLength = 4;
 constexpr int TargetTicks = 5;
 constexpr int LegendSample = 24;
+constexpr double LoneMark = 3.5;  // the radius of a series' only point
 
 constexpr std::array<Qt::PenStyle, 4> Dashes = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
 
@@ -86,6 +87,13 @@ void LineChart::SetSeries(std::vector<Series> series) {
 void LineChart::SetBars(double width) {
   barWidth_ = std::max(0.0, width);
   update();
+}
+
+// The y title runs along the whole height beside the axis, which is more than the axis itself.
+int LineChart::YTitleRoom() const { return std::max(0, height() - 2 * Margin); }
+
+QString LineChart::YTitleAsDrawn() const {
+  return QFontMetrics(font()).elidedText(yTitle_, Qt::ElideRight, YTitleRoom());
 }
 
 QSize LineChart::sizeHint() const { return {480, 260}; }
@@ -200,9 +208,10 @@ void LineChart::PaintAxes(QPainter& painter, const Scale& scale) const {
   painter.drawText(QRect(area.left(), height() - Margin - metrics.height(), area.width(), metrics.height()),
                    Qt::AlignHCenter, xTitle_);
   painter.save();
-  painter.translate(Margin, area.center().y());
+  painter.translate(Margin, height() / 2);
   painter.rotate(-90);
-  painter.drawText(QRect(-area.height() / 2, 0, area.height(), metrics.height()), Qt::AlignHCenter, yTitle_);
+  const int titleRoom = YTitleRoom();
+  painter.drawText(QRect(-titleRoom / 2, 0, titleRoom, metrics.height()), Qt::AlignHCenter, YTitleAsDrawn());
   painter.restore();
 }
 
@@ -222,7 +231,11 @@ void LineChart::PaintSeries(QPainter& painter, const Scale& scale) const {
     painter.setPen(QPen(SeriesColor(index), 2, Dashes[index % Dashes.size()], Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
-    if (points.size() == 1) painter.drawPoint(scale.Map(points.front()));
+    // A lone point joins nothing: it is marked, so that a player's first game shows.
+    if (points.size() == 1) {
+      painter.setBrush(SeriesColor(index));
+      painter.drawEllipse(scale.Map(points.front()), LoneMark, LoneMark);
+    }
   }
   painter.restore();
 }

@@ -38,6 +38,8 @@ class LineChart : public QWidget {
   const std::vector<Series>& SeriesShown() const { return series_; }
   QString XTitle() const { return xTitle_; }
   QString YTitle() const { return yTitle_; }
+  // The y title as it is drawn: whole where the chart is tall enough, otherwise cut with "…".
+  QString YTitleAsDrawn() const;
   // The values the y axis marks, lowest first.
   std::vector<double> YTicks() const;
   // Where the lines are drawn, inside the axes, in the widget's coordinates.
@@ -60,6 +62,7 @@ class LineChart : public QWidget {
   Range YRange() const;
   double YStepOf(const Range& range) const;
   QColor SeriesColor(std::size_t index) const;
+  int YTitleRoom() const;
   void PaintAxes(QPainter& painter, const Scale& scale) const;
   void PaintSeries(QPainter& painter, const Scale& scale) const;
   void PaintBars(QPainter& painter, const Scale& scale) const;

@@ -419,7 +419,9 @@ void TStatistics::ForgetClick() {
   const QString question =
       tr("Forget every kept game of %1? Their figures go for good; the top-ten tables stay as they are.").arg(label);
   if (!kubaro::ui::AskQuestion(question, tr("&Forget"), tr("&Keep"), false, this, QStringLiteral("ForgetQuestion"))) return;
-  if (seams_.PasswordAccepted && !seams_.PasswordAccepted()) {
+  const PasswordAnswer password = seams_.PasswordAccepted ? seams_.PasswordAccepted() : PasswordAnswer::Accepted;
+  if (password == PasswordAnswer::Cancelled) return;
+  if (password == PasswordAnswer::Refused) {
     kubaro::ui::ShowMessage(tr("That password is not the one. %1 is not forgotten.").arg(label), this,
                             QStringLiteral("ForgetRefused"));
     return;

@@ -27,11 +27,14 @@ class TStatistics : public QDialog {
   Q_OBJECT
 
  public:
+  // What asking for the high-score password came to: none is set or the one typed was right; a
+  // wrong one; or the player cancelled (or it could not be checked, which the asker has told).
+  enum class PasswordAnswer { Accepted, Refused, Cancelled };
+
   // How the window reaches outside itself. PasswordAccepted asks the high-score password when one
-  // is set: true when none is set or the one typed was right. ChooseCsvFile asks where the CSV
-  // goes: an empty path when the player changed their mind.
+  // is set. ChooseCsvFile asks where the CSV goes: an empty path when the player changed their mind.
   struct Seams {
-    std::function<bool()> PasswordAccepted;
+    std::function<PasswordAnswer()> PasswordAccepted;
     std::function<QString()> ChooseCsvFile;
   };
 

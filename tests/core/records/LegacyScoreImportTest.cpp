@@ -100,19 +100,69 @@ class LegacyImportTest : public testing::Test {
   std::filesystem::path aside = folder / "elite.dat.import";
 };
 
-TEST_F(LegacyImportTest, ReplacesTheRegularTableAndDeletesTheFile) {
-  WriteBytes(elite, LegacyFile({Record(300, "Ann"), Record(-1, "Bob")}));
+// The old places join the current ones: the best ten of both, none lost to the import, and a file
+// imported before adds nothing twice.
+TEST_F(LegacyImportTest, MergesIntoTheRegularTableAndDeletesTheFile) {
+  const auto bytes = LegacyFile({Record(300, "Ann"), Record(5, "Bob"), Record(850, "Cy")});
+  WriteBytes(elite, bytes);
 
   EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyImportDone);
 
   EXPECT_FALSE(std::filesystem::exists(elite));
-  EXPECT_EQ(Stored(store::RegularTableKey), (TopTenTable{TopTenEntry{300, "Ann"}, {-1, "Bob"}}));
+  const TopTenTable merged{TopTenEntry{900, "Best"}, {850, "Cy"}, {800, "Second"}, {300, "Ann"}, {5, "Bob"}};
+  EXPECT_EQ(Stored(store::RegularTableKey), merged);
   EXPECT_EQ(Stored(store::TripleTableKey), Higher());
   RawDatabase raw(store);
-  EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE key LIKE '%Regular' AND name = 'Score2'"),
-            "-1");
+  EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE key LIKE '%Regular' AND name = 'Score5'"), "5");
   EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE name = 'Password'"), "secret");
   EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyFileNotFound);
+
+  WriteBytes(elite, bytes);
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyFileImportedBefore);
+  EXPECT_EQ(Stored(store::RegularTableKey), merged) << "no place twice";
+  EXPECT_FALSE(std::filesystem::exists(elite));
+}
+
+TEST(LegacyMerge, KeepsTheBestTenOfBothTheCurrentFirstAmongEquals) {
+  TopTenTable current;
+  TopTenTable old;
+  for (int place = 0; place < 10; ++place) {
+    current[static_cast<std::size_t>(place)] = {static_cast<std::int16_t>(200 - 20 * place), "C" + std::to_string(place)};
+    old[static_cast<std::size_t>(place)] = {static_cast<std::int16_t>(190 - 20 * place), "O" + std::to_string(place)};
+  }
+  old[9] = {200, "Tie"};
+  const TopTenTable merged = MergeTables(current, old);
+  EXPECT_EQ(merged[0], (TopTenEntry{200, "C0"}));
+  EXPECT_EQ(merged[1], (TopTenEntry{200, "Tie"}));
+  EXPECT_EQ(merged[2], (TopTenEntry{190, "O0"}));
+  EXPECT_EQ(merged[9], (TopTenEntry{120, "C4"}));
+  EXPECT_EQ(MergeTables({}, {}), TopTenTable{});
+  const TopTenTable zero{TopTenEntry{0, "Zero"}};
+  EXPECT_EQ(MergeTables({}, zero), zero) << "a score of 0 with a name is a place";
+}
+
+// A file that the old program could not have written is no top ten: nothing is changed or deleted.
+TEST_F(LegacyImportTest, AFileThatIsNoOldTopTenIsLeftAsItIs) {
+  std::string text = "Remember to buy milk, eggs and bread. The meeting moved to Thursday at ten. ";
+  while (text.size() < 312) text += text;
+  text.resize(312);
+  Bytes withControl = Record(120, "Ann");
+  withControl[4] = 0x07;
+  Bytes unassigned = Record(120, "Ann");
+  unassigned[3] = 0x81;
+  const std::vector<std::pair<const char*, Bytes>> files = {
+      {"ordinary text", Bytes(text.begin(), text.end())},
+      {"a name length of 22", LegacyFile({Record(100, "Ann"), Record(90, "Bob", 22)})},
+      {"a score below zero", LegacyFile({Record(100, "Ann"), Record(-1, "Bob")})},
+      {"a control byte in a name", LegacyFile({Record(100, "Bob"), withControl})},
+      {"a byte Windows-1252 leaves unassigned", LegacyFile({unassigned})},
+  };
+  for (const auto& [what, bytes] : files) {
+    SCOPED_TRACE(what);
+    WriteBytes(elite, bytes);
+    EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyFileNotATopTen);
+    ExpectNothingChanged(bytes);
+  }
 }
 
 TEST_F(LegacyImportTest, LooksOnlyInTheWorkingDirectory) {
@@ -377,7 +427,7 @@ TEST_F(LegacyImportTest, AFileThatCannotGoBackWaitsAsideForTheNextStart) {
   EXPECT_EQ(ReadBytes(aside), bytes);
 
   EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyImportDone);
-  EXPECT_EQ(Stored(store::RegularTableKey), TenPlaces());
+  EXPECT_EQ(Stored(store::RegularTableKey), MergeTables(Higher(), TenPlaces()));
   EXPECT_FALSE(std::filesystem::exists(elite));
   EXPECT_FALSE(std::filesystem::exists(aside));
 }
@@ -389,17 +439,18 @@ TEST_F(LegacyImportTest, AFileLeftAsideByACrashIsPutBackOnlyWhenItsTableWasNotCo
   WriteBytes(aside, bytes);
 
   EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyImportDone);
-  EXPECT_EQ(Stored(store::RegularTableKey), TenPlaces());
+  EXPECT_EQ(Stored(store::RegularTableKey), MergeTables(Higher(), TenPlaces()));
   EXPECT_FALSE(std::filesystem::exists(aside));
 
-  WriteBytes(elite, bytes);
+  const auto another = LegacyFile({Record(111, "Other")});
+  WriteBytes(elite, another);
   LegacyFileSteps crashBeforeTheDeletion;
   crashBeforeTheDeletion.Remove = [](const std::filesystem::path&) { return false; };
   EXPECT_EQ(ImportLegacyScores(folder.Path(), store, crashBeforeTheDeletion), LegacyImportDone);
-  ASSERT_EQ(ReadBytes(aside), bytes);
-  ASSERT_EQ(RecordFinishedGame(store, {GameMode::Regular, {{"Late", 500}}, NowUtc()}).Failure, std::nullopt);
+  ASSERT_EQ(ReadBytes(aside), another);
+  ASSERT_EQ(RecordFinishedGame(store, {GameMode::Regular, {{"Late", 950}}, NowUtc()}).Failure, std::nullopt);
   const auto withTheGame = Stored(store::RegularTableKey);
-  ASSERT_EQ(withTheGame[0], (TopTenEntry{500, "Late"}));
+  ASSERT_EQ(withTheGame[0], (TopTenEntry{950, "Late"}));
 
   EXPECT_EQ(ImportLegacyScores(folder.Path(), store), LegacyFileNotFound);
   EXPECT_EQ(Stored(store::RegularTableKey), withTheGame);

@@ -134,7 +134,7 @@ TEST_F(SmallDiskTest, TheOldTopTenGoesInWholeOrNotAtAllWhateverRoomIsLeft) {
     SCOPED_TRACE(std::to_string(room / 1024) + " KiB free: " + message);
     if (message == LegacyImportDone) {
       imported = true;
-      EXPECT_EQ(Stored(store::RegularTableKey), TenPlaces());
+      EXPECT_EQ(Stored(store::RegularTableKey), MergeTables(Higher(), TenPlaces()));
       EXPECT_FALSE(std::filesystem::exists(elite));
     } else {
       EXPECT_EQ(message, LegacyStoreNotWritten);
@@ -142,7 +142,7 @@ TEST_F(SmallDiskTest, TheOldTopTenGoesInWholeOrNotAtAllWhateverRoomIsLeft) {
       EXPECT_EQ(ReadBytes(elite), bytes);
       commitFailed = commitFailed || moved == std::vector{elite, aside};
       EXPECT_EQ(ImportLegacyScores(work, store), LegacyImportDone) << "at the next start";
-      EXPECT_EQ(Stored(store::RegularTableKey), TenPlaces());
+      EXPECT_EQ(Stored(store::RegularTableKey), MergeTables(Higher(), TenPlaces()));
     }
     EXPECT_FALSE(std::filesystem::exists(aside));
     EXPECT_EQ(Stored(store::TripleTableKey), Higher());

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -14,6 +16,8 @@
 #include "core/game/TableFakes.h"
 #include "ui/game/GameWindowFixture.h"
 #include "ui/records/TStatistics.h"
+#include "core/records/FinishedGameRecord.h"
+#include "core/records/HighScorePassword.h"
 
 // Finished games through the program's windows: two games played by clicks are kept, the
 // Statistics window (F7) shows them, and its export writes them to the file the save dialog names.
@@ -128,6 +132,85 @@ TEST_F(StatisticsProgramTest, TwoPlayedGamesAreInTheStatisticsAndTheExportedCsv)
   EXPECT_EQ(field(rows[1], "game"), field(rows[2], "game")) << "Ann and Bob played one game";
   EXPECT_NE(field(rows[1], "game"), field(rows[3], "game"));
   EXPECT_EQ(field(rows[2], "seat"), QStringLiteral("2"));
+  statistics.close();
+}
+
+// Answers, as a player would: the question with `answer`, the password prompt with `typed` (or
+// cancels it when empty), and every message box with OK once it has been up a moment (as long as a
+// person reads it, so that whatever runs while it is up shows), noting its text.
+class ForgetAnswers {
+ public:
+  ForgetAnswers(const char* answer, QString typed) : answer_(answer), typed_(std::move(typed)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenWindow(); });
+    timer_.start(5);
+  }
+  const std::vector<std::string>& Messages() const { return messages_; }
+
+ private:
+  void AnswerOpenWindow() {
+    QWidget* open = QApplication::activeModalWidget();
+    if (open == nullptr || !open->isVisible()) return;
+    if (auto* prompt = qobject_cast<QInputDialog*>(open)) {
+      if (typed_.isEmpty()) {
+        prompt->reject();
+      } else {
+        prompt->findChild<QLineEdit*>()->setText(typed_);
+        prompt->accept();
+      }
+      return;
+    }
+    auto* box = qobject_cast<QMessageBox*>(open);
+    if (box == nullptr) return;
+    if (auto* button = box->findChild<QPushButton*>(QLatin1String(answer_))) {
+      button->click();
+      return;
+    }
+    if (box != reading_) {
+      reading_ = box;
+      shown_.start();
+    }
+    if (shown_.elapsed() < 200) return;
+    messages_.push_back(box->text().toStdString());
+    box->button(QMessageBox::Ok)->click();
+  }
+
+  QMessageBox* reading_ = nullptr;
+  QElapsedTimer shown_;
+
+  const char* answer_;
+  QString typed_;
+  QTimer timer_;
+  std::vector<std::string> messages_;
+};
+
+// With the high-score password set, forgetting a player asks for it: a wrong one is told once and
+// the window goes on working, a cancel is no refusal, the right one forgets.
+TEST_F(StatisticsProgramTest, ForgettingAPlayerAsksThePasswordAndAWrongOneIsToldOnce) {
+  ASSERT_EQ(StoreHighScorePassword(storeFile, "secret"), std::nullopt);
+  ASSERT_EQ(RecordFinishedGame(storeFile, {GameMode::Regular, {{"Ann", 0}, {"Bob", 0}}, NowUtc()}).Failure, std::nullopt);
+  StartProgram();
+  QTest::keyClick(&Main(), Qt::Key_F7);
+  TStatistics& statistics = Active<TStatistics>();
+  struct Case {
+    const char* What;
+    QString Typed;
+    std::vector<std::string> Messages;
+    std::size_t PlayersLeft;
+  };
+  const Case cases[] = {
+      {"a wrong password", QStringLiteral("guess"), {"That password is not the one. Ann is not forgotten."}, 2},
+      {"the prompt cancelled", QString(), {}, 2},
+      {"the right password", QStringLiteral("secret"), {}, 1},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    ForgetAnswers answers("Yes", each.Typed);
+    Click(statistics.findChild<QPushButton*>(QStringLiteral("Forget")));
+    QTest::qWait(600);  // time for any further box to show
+    EXPECT_EQ(answers.Messages(), each.Messages);
+    EXPECT_EQ(statistics.Players().size(), each.PlayersLeft);
+    EXPECT_TRUE(statistics.isVisible());
+  }
   statistics.close();
 }
 

@@ -101,7 +101,7 @@ class StatisticsWindowTest : public testing::Test {
     auto window = std::make_unique<TStatistics>(
         history, TStatistics::Seams{[this] {
                                       ++passwordAsks;
-                                      return passwordRight;
+                                      return password;
                                     },
                                     [this] { return csvPath; }});
     window->show();
@@ -138,7 +138,7 @@ class StatisticsWindowTest : public testing::Test {
   std::filesystem::path file = folder / "settings.sqlite";
   GameHistory history{file};
   QString csvPath;
-  bool passwordRight = true;
+  TStatistics::PasswordAnswer password = TStatistics::PasswordAnswer::Accepted;
   int passwordAsks = 0;
 };
 
@@ -309,14 +309,17 @@ TEST_F(StatisticsWindowTest, ForgetsAPlayerOnlyOnceAskedAndAllowed) {
   struct Case {
     const char* What;
     const char* Answer;
-    bool PasswordRight;
+    TStatistics::PasswordAnswer Password;
     int PasswordAsks;
     bool Forgotten;
+    std::size_t Messages;
   };
+  using enum TStatistics::PasswordAnswer;
   const Case cases[] = {
-      {"the question answered no", "No", true, 0, false},
-      {"a refused password", "Yes", false, 1, false},
-      {"asked and allowed", "Yes", true, 1, true},
+      {"the question answered no", "No", Accepted, 0, false, 0},
+      {"a refused password", "Yes", Refused, 1, false, 1},
+      {"the password prompt cancelled", "Yes", Cancelled, 1, false, 0},
+      {"asked and allowed", "Yes", Accepted, 1, true, 0},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.What);
@@ -325,7 +328,7 @@ TEST_F(StatisticsWindowTest, ForgetsAPlayerOnlyOnceAskedAndAllowed) {
     Keep(GameMode::Triple, {Triple("Ann", 500, Plain)}, Noon + 1h);
     const TopTenTable regularTopTen = Stored(GameMode::Regular);
     const TopTenTable tripleTopTen = Stored(GameMode::Triple);
-    passwordRight = each.PasswordRight;
+    password = each.Password;
     passwordAsks = 0;
     auto window = Open();
     Choose(*window, QStringLiteral("Ann"));
@@ -341,7 +344,7 @@ TEST_F(StatisticsWindowTest, ForgetsAPlayerOnlyOnceAskedAndAllowed) {
     EXPECT_EQ(Choices(*window), each.Forgotten ? QStringList{"Bob"} : (QStringList{"Ann", "Bob"}));
     EXPECT_EQ(Stored(GameMode::Regular), regularTopTen);
     EXPECT_EQ(Stored(GameMode::Triple), tripleTopTen);
-    EXPECT_EQ(boxes.Messages().size(), each.PasswordRight ? 0u : 1u) << "a refusal is told";
+    EXPECT_EQ(boxes.Messages().size(), each.Messages) << "a refusal is told once, a cancel not at all";
   }
 }
 

@@ -107,6 +107,11 @@ TEST_F(ReviewWindowTest, TripleFiguresSayTheyAreEstimates) {
   ASSERT_EQ(rows.rowCount(), 1);
   EXPECT_EQ(rows.item(0, 3)->text(), QStringLiteral("Kubaro!"));
   EXPECT_EQ(rows.horizontalHeaderItem(rows.columnCount() - 1)->text(), QStringLiteral("Lost (est.)"));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto* chart = window.findChild<LineChart*>(QStringLiteral("Chart"));
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->YTitleAsDrawn(), chart->YTitle()) << "the axis title is drawn whole";
 }
 
 TEST(ReviewWindowWithoutTableTest, SaysTheGameWasNotWeighed) {

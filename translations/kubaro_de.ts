@@ -122,6 +122,10 @@
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
+    <message>
+        <source>Unfinished games</source>
+        <translation>Nicht beendete Spiele</translation>
+    </message>
 </context>
 <context>
     <name>KeysPage</name>
@@ -226,16 +230,6 @@ Weiterspielen?</translation>
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>Password error.</source>
-        <translation>Falsches Passwort.</translation>
-    </message>
-    <message>
-        <source>A game was left unfinished, but it cannot be restored: %1.
-It is kept aside until the next game is finished.</source>
-        <translation>Ein Spiel wurde nicht zu Ende gespielt, lässt sich aber nicht wiederherstellen: %1.
-Es wird aufbewahrt, bis das nächste Spiel beendet ist.</translation>
-    </message>
-    <message>
         <source>Go on</source>
         <translation>Weiterspielen</translation>
     </message>
@@ -252,6 +246,24 @@ Der Punktestand bisher: %2</translation>
     <message>
         <source>Keep playing</source>
         <translation>Weiterspielen</translation>
+    </message>
+    <message>
+        <source>This game is not being saved: %1. It will be saved again once the settings file can be written.</source>
+        <translation>Dieses Spiel wird nicht gespeichert: %1. Es wird wieder gespeichert, sobald die Einstellungsdatei beschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Another copy of Kubaro is running. Each copy keeps its own game in progress; File, Unfinished games lists the games no copy plays.</source>
+        <translation>Kubaro läuft bereits in einem anderen Fenster. Jedes behält sein eigenes laufendes Spiel; Datei, Nicht beendete Spiele zeigt die Spiele, die keines spielt.</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished, but it cannot be restored: %1.
+It is kept aside: File, Unfinished games lists it.</source>
+        <translation>Ein Spiel wurde nicht zu Ende gespielt, lässt sich aber nicht wiederherstellen: %1.
+Es wird aufbewahrt: Datei, Nicht beendete Spiele zeigt es.</translation>
+    </message>
+    <message>
+        <source>%1 with %2, and %3 up next</source>
+        <translation>%1 mit %2, als Nächstes ist %3 dran</translation>
     </message>
 </context>
 <context>
@@ -600,6 +612,14 @@ Der Punktestand bisher: %2</translation>
     <message>
         <source>Review game</source>
         <translation>Spiel nachsehen</translation>
+    </message>
+    <message>
+        <source>&amp;Unfinished games…</source>
+        <translation>&amp;Nicht beendete Spiele …</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1089,71 @@ Der Punktestand bisher: %2</translation>
     </message>
 </context>
 <context>
+    <name>TUnfinishedGames</name>
+    <message>
+        <source>A game that cannot be restored: %1</source>
+        <translation>Ein Spiel, das sich nicht wiederherstellen lässt: %1</translation>
+    </message>
+    <message>
+        <source> (saved %1)</source>
+        <translation> (gespeichert %1)</translation>
+    </message>
+    <message>
+        <source>, put aside</source>
+        <translation>, beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>, interrupted</source>
+        <translation>, unterbrochen</translation>
+    </message>
+    <message>
+        <source>Unfinished games</source>
+        <translation>Nicht beendete Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Go on with it</source>
+        <translation>&amp;Weiterspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard…</source>
+        <translation>&amp;Verwerfen …</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>There are no unfinished games.</source>
+        <translation>Es gibt keine nicht beendeten Spiele.</translation>
+    </message>
+    <message>
+        <source>Games put aside, and games of a copy of Kubaro that was interrupted:</source>
+        <translation>Beiseitegelegte Spiele und Spiele eines unterbrochenen Kubaro:</translation>
+    </message>
+    <message>
+        <source>This game cannot be gone on with: another copy of Kubaro took it, or the settings file cannot be written.</source>
+        <translation>Mit diesem Spiel lässt sich nicht weiterspielen: Ein anderes Kubaro hat es übernommen, oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Discard this game for good?
+%1</source>
+        <translation>Dieses Spiel endgültig verwerfen?
+%1</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>This game cannot be discarded: another copy of Kubaro took it, or the settings file cannot be written.</source>
+        <translation>Dieses Spiel lässt sich nicht verwerfen: Ein anderes Kubaro hat es übernommen, oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>kubaro</name>
     <message>
         <source>Ones</source>
@@ -1213,6 +1298,34 @@ Der Punktestand bisher: %2</translation>
     <message>
         <source>database is locked</source>
         <translation>Die Datenbank ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Start a New Game First</source>
+        <translation>Zuerst ein neues Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>A top-ten place that could not be read is shown empty: %1</source>
+        <translation>Ein Platz der Bestenliste, der sich nicht lesen ließ, wird leer gezeigt: %1</translation>
+    </message>
+    <message>
+        <source>A top-ten place that could not be read was left out: %1</source>
+        <translation>Ein Platz der Bestenliste, der sich nicht lesen ließ, wurde ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>This game and its top-ten entries could not be saved: %1</source>
+        <translation>Dieses Spiel und seine Einträge in der Bestenliste konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>elite.dat does not hold an old top ten; it was kept as it is.</source>
+        <translation>elite.dat enthält keine alte Bestenliste; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>elite.dat was imported before; it was removed.</source>
+        <translation>elite.dat wurde schon übernommen; die Datei wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>the game is no longer there</source>
+        <translation>das Spiel ist nicht mehr da</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@ namespace {
     QT_TRANSLATE_NOOP("kubaro", "Kubaro!"),
     QT_TRANSLATE_NOOP("kubaro", "Roll the dice!"),
     QT_TRANSLATE_NOOP("kubaro", "Click here to roll"),
+    QT_TRANSLATE_NOOP("kubaro", "Start a New Game First"),
     QT_TRANSLATE_NOOP("kubaro", "Score: %1"),
     QT_TRANSLATE_NOOP("kubaro", "Points left till Bonus: %1"),
     QT_TRANSLATE_NOOP("kubaro", "Bonus reached!"),
@@ -50,6 +51,9 @@ namespace {
     QT_TRANSLATE_NOOP("kubaro", "elite.dat is too large to be an old top ten; it was kept as it is."),
     QT_TRANSLATE_NOOP("kubaro", "elite.dat held no scores; it was removed."),
     QT_TRANSLATE_NOOP("kubaro", "elite.dat held no scores, but it could not be removed."),
+    QT_TRANSLATE_NOOP("kubaro", "elite.dat does not hold an old top ten; it was kept as it is."),
+    QT_TRANSLATE_NOOP("kubaro", "elite.dat was imported before; it was removed."),
+    QT_TRANSLATE_NOOP("kubaro", "the game is no longer there"),
 };
 
 // A text that starts so keeps the rest (the figures) and translates the start.

@@ -1095,18 +1095,6 @@ Es wird aufbewahrt: Datei, Nicht beendete Spiele zeigt es.</translation>
         <translation>Ein Spiel, das sich nicht wiederherstellen lässt: %1</translation>
     </message>
     <message>
-        <source> (saved %1)</source>
-        <translation> (gespeichert %1)</translation>
-    </message>
-    <message>
-        <source>, put aside</source>
-        <translation>, beiseitegelegt</translation>
-    </message>
-    <message>
-        <source>, interrupted</source>
-        <translation>, unterbrochen</translation>
-    </message>
-    <message>
         <source>Unfinished games</source>
         <translation>Nicht beendete Spiele</translation>
     </message>
@@ -1151,6 +1139,18 @@ Es wird aufbewahrt: Datei, Nicht beendete Spiele zeigt es.</translation>
     <message>
         <source>This game cannot be discarded: another copy of Kubaro took it, or the settings file cannot be written.</source>
         <translation>Dieses Spiel lässt sich nicht verwerfen: Ein anderes Kubaro hat es übernommen, oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Put aside</source>
+        <translation>Beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Unterbrochen</translation>
+    </message>
+    <message>
+        <source>%1, saved %2</source>
+        <translation>%1, gespeichert %2</translation>
     </message>
 </context>
 <context>

@@ -586,6 +586,7 @@ void TKubaroForm::ShowAdviceLine(const QString& text) {
     adviceLine_->setAccessibleName(tr("Advice"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(adviceLine_, 1);
+    statusBar()->show();
   }
   adviceLine_->setText(text);
 }
@@ -604,6 +605,8 @@ void TKubaroForm::ShowSaveWarning(const QString& text) {
   }
   saveWarning_->setText(text);
   saveWarning_->setVisible(!text.isEmpty());
+  // Once saving works again the window is as it was, unless the advice keeps its line.
+  statusBar()->setVisible(!text.isEmpty() || adviceLine_ != nullptr);
 }
 
 void TKubaroForm::AdviseAfterRoll() {

@@ -21,13 +21,13 @@ QString SavedWhen(const std::string& saved) {
   return when.isValid() ? QLocale().toString(when.toLocalTime(), QLocale::ShortFormat) : QString();
 }
 
+// Two lines: the game, then whether it was put aside or interrupted and when it was saved.
 QString Line(const kubaro::UnfinishedGame& game) {
-  QString text = game.Game ? kubaro::ui::GameSummary(*game.Game)
-                           : TUnfinishedGames::tr("A game that cannot be restored: %1").arg(kubaro::ui::ShownText(game.Fault));
+  const QString summary = game.Game ? kubaro::ui::GameSummary(*game.Game)
+                                    : TUnfinishedGames::tr("A game that cannot be restored: %1").arg(kubaro::ui::ShownText(game.Fault));
+  const QString state = game.Aside ? TUnfinishedGames::tr("Put aside") : TUnfinishedGames::tr("Interrupted");
   const QString when = SavedWhen(game.Saved);
-  if (!when.isEmpty()) text += TUnfinishedGames::tr(" (saved %1)").arg(when);
-  text += game.Aside ? TUnfinishedGames::tr(", put aside") : TUnfinishedGames::tr(", interrupted");
-  return text;
+  return summary + QLatin1Char('\n') + (when.isEmpty() ? state : TUnfinishedGames::tr("%1, saved %2").arg(state, when));
 }
 
 }  // namespace
@@ -44,6 +44,8 @@ TUnfinishedGames::TUnfinishedGames(Seams seams, QWidget* parent) : QDialog(paren
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("Games"));
   list_->setAccessibleName(tr("Unfinished games"));
+  list_->setWordWrap(true);
+  list_->setAlternatingRowColors(true);
   column->addWidget(list_, 1);
   auto* buttons = new QHBoxLayout;
   goOn_ = new QPushButton(tr("&Go on with it"), this);
@@ -62,7 +64,8 @@ TUnfinishedGames::TUnfinishedGames(Seams seams, QWidget* parent) : QDialog(paren
   connect(close_, &QPushButton::clicked, this, &QDialog::hide);
   connect(list_, &QListWidget::currentRowChanged, this, &TUnfinishedGames::ShowChoice);
   connect(list_, &QListWidget::itemActivated, this, &TUnfinishedGames::GoOnClick);
-  resize(560, 320);
+  goOn_->setDefault(true);
+  resize(600, 320);
   Reload();
 }
 

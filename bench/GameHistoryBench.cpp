@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The kept games on a store that holds 10,000 of them: keeping one more at game over (with the
-// top-ten entry, one durable commit), and reading one player's games with their figures.
+// The kept games on a store that holds GAMES of them (100,000 unless the environment says): keeping
+// one more at game over (with the top-ten entry, one durable commit), and reading one player's
+// games with their figures.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -11,6 +15,7 @@
 
 #include "PlausibleGames.h"
 #include "core/records/GameCsv.h"
+#include "core/records/SavedGameStore.h"
 #include "core/records/GameHistory.h"
 #include "core/records/PlayerStatistics.h"
 #include "core/records/StoreNames.h"
@@ -20,9 +25,13 @@
 namespace kubaro {
 namespace {
 
-constexpr int KeptGames = 10'000;
+int KeptGamesAsked() {
+  const char* text = std::getenv("GAMES");
+  return text != nullptr ? std::max(1, std::atoi(text)) : 100'000;
+}
+const int KeptGames = KeptGamesAsked();
 
-// One store file of each mode for the whole run, each holding 10,000 games of Ann against the
+// One store file of each mode for the whole run, each holding KeptGames games of Ann against the
 // Expert computer, removed at exit. It goes to $TMPDIR: on a RAM disk a sync costs nothing, so
 // point TMPDIR at a folder on the disk the store lives on.
 class HistoryStore {
@@ -124,6 +133,41 @@ BENCHMARK(ExportAllGames)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// A scoring's save of the game in progress, as the window's thread makes it: on the store as it
+// is, and while another copy of the game holds the store's write lock (the save then gives up).
+// Either way the window waits at most SaveTimeout for it.
+void SaveGameInProgress(benchmark::State& state) {
+  const auto file = StoreOf(GameMode::Regular).File();
+  const SavedGameStore saved(file, "bench", [](std::string_view) { return true; });
+  SavedGame game;
+  game.Players = {{"Ann", PlayerKind::Person}, {"Bob", PlayerKind::Person}};
+  for (auto& open : game.CategoryOpen) open.fill(true);
+  sqlite3* holder = nullptr;
+  if (state.range(0) == 1) {
+    sqlite3_open(file.c_str(), &holder);
+    sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  }
+  for (auto _ : state) {
+    const SaveFailure failure = saved.Save(game);
+    if (failure.has_value() != (holder != nullptr)) state.SkipWithError("the save did not go as the lock says");
+  }
+  if (holder != nullptr) {
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+  }
+  saved.RemoveOwn();
+}
+BENCHMARK(SaveGameInProgress)
+    ->ArgName("locked")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ComputeStatistics("max", [](const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); })
     ->ReportAggregatesOnly();
 
 }  // namespace

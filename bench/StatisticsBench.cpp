@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Statistics window on a store of 10,000 kept games of Ann against the Expert computer (every
-// game reviewed, so all three charts have lines): from making TStatistics to the end of its first
-// full paint, and that plus drawing the two charts on the hidden tabs.
+// The Statistics window on a store of kept games of two seats each (a person and the Expert
+// computer; every game reviewed, so all three charts have lines), among NAMES distinct names, the
+// first of them "Ann": from making TStatistics to the end of its first full paint, and that plus
+// drawing the two charts on the hidden tabs.
 //
-//   build/bench/kubaro_statistics_bench    # [RUNS=21] [MODE=regular|triple]; offscreen unless DISPLAY is set
+//   build/bench/kubaro_statistics_bench    # [RUNS=21] [MODE=regular|triple] [GAMES=100000] [NAMES=3]
+//                                          # offscreen unless DISPLAY is set
 //
 // The store goes to $TMPDIR, filled once at start and removed at the end.
 #include <QApplication>
@@ -36,18 +38,26 @@ namespace {
 using namespace kubaro;
 using Clock = std::chrono::steady_clock;
 
-constexpr int KeptGames = 10'000;
 
 long EnvironmentNumber(const char* name, long fallback) {
   const char* text = std::getenv(name);
   return text != nullptr ? std::strtol(text, nullptr, 10) : fallback;
 }
 
-void Fill(const std::filesystem::path& file, GameMode mode) {
+std::string NameOf(long number) { return number == 0 ? "Ann" : "Player " + std::to_string(number); }
+
+void Fill(const std::filesystem::path& file, GameMode mode, long games, long names) {
   SettingsStore settings(file);
   if (!settings.Open(TableKey(mode))) throw StoreError(settings.LastError());
   settings.BeginUpdate();
-  bench::KeepPlausibleGames(settings, mode, KeptGames);
+  std::mt19937 random(7);
+  const auto first = NowUtc() - std::chrono::hours(games);
+  for (long game = 0; game < games; ++game) {
+    const std::vector<PlayerResult> players = {
+        bench::PlausiblePlayer(NameOf(2 * game % names), PlayerKind::Person, mode, random),
+        bench::PlausiblePlayer(NameOf((2 * game + 1) % names), PlayerKind::Expert, mode, random)};
+    KeepGame(settings.Connection(), mode, players, first + std::chrono::hours(game));
+  }
   sqlite3_exec(settings.Connection(), "UPDATE game_players SET points_lost = (game % 37) / 2.0", nullptr, nullptr, nullptr);
   settings.Commit();
 }
@@ -63,12 +73,13 @@ struct Run {
   double AllChartsWall = 0;
 };
 
-// What the window reads and works out before it draws anything: every kept game, Ann's figures.
+// What the window reads and works out before it draws anything: the players, Ann's games and figures.
 double ReadAndComputeCpu(const GameHistory& history, GameMode mode) {
   const double cpuStart = bench::ThreadCpuMilliseconds();
-  const HistoryRead read = history.ReadAll();
+  const std::vector<PlayerId> players = history.ReadPlayers();
+  const HistoryRead read = history.ReadPlayer({"Ann", PlayerKind::Person});
   const PlayerStatistics figures = ComputeStatistics(read.Games, {"Ann", PlayerKind::Person}, mode);
-  if (figures.GamesPlayed != KeptGames) std::fprintf(stderr, "read %d games of Ann\n", figures.GamesPlayed);
+  if (figures.GamesPlayed == 0 || players.empty()) std::fprintf(stderr, "read no game of Ann\n");
   return bench::ThreadCpuMilliseconds() - cpuStart;
 }
 
@@ -77,6 +88,7 @@ Run Open(const GameHistory& history, GameMode mode) {
   const Clock::time_point wallStart = Clock::now();
   const double cpuStart = bench::ThreadCpuMilliseconds();
   TStatistics window(history, {[] { return TStatistics::PasswordAnswer::Accepted; }, [] { return QString(); }});
+  if (window.Shown().GamesPlayed == 0) std::fprintf(stderr, "the window shows no game\n");
   if (mode == GameMode::Triple) window.findChild<QRadioButton*>(QStringLiteral("Triple"))->setChecked(true);
   window.show();
   window.repaint();
@@ -99,7 +111,9 @@ int main(int argc, char** argv) {
   const auto folder = std::filesystem::temp_directory_path() / ("kubaro-statistics-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const auto file = folder / "settings.sqlite";
-  Fill(file, mode);
+  const long games = std::max(1L, EnvironmentNumber("GAMES", 100'000));
+  const long names = std::max(2L, EnvironmentNumber("NAMES", 3));
+  Fill(file, mode, games, names);
   const GameHistory history(file);
 
   Open(history, mode);  // uncounted: fonts, styles and the file's pages met once
@@ -114,11 +128,12 @@ int main(int argc, char** argv) {
     cpu.push_back(timed.Cpu);
     allCharts.push_back(timed.AllChartsWall);
   }
-  std::printf("%d %s games of Ann against the Expert computer, %ld runs\n", KeptGames,
-              mode == GameMode::Triple ? "Triple" : "Regular", runs);
+  std::printf("%ld %s games among %ld names, %ld runs\n", games, mode == GameMode::Triple ? "Triple" : "Regular",
+              names, runs);
   std::printf("opening to the first paint: median %.1f ms wall, %.1f ms thread CPU; slowest %.1f ms wall (budget 150 ms)\n",
               Median(wall), Median(cpu), *std::max_element(wall.begin(), wall.end()));
-  std::printf("of which reading every game and working out the figures: median %.1f ms thread CPU\n", Median(reading));
+  std::printf("of which reading the players and Ann's games and working out her figures: median %.1f ms thread CPU\n",
+              Median(reading));
   std::printf("with the hidden tabs' charts drawn too: median %.1f ms wall\n", Median(allCharts));
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

@@ -410,6 +410,12 @@ bool SameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return FoldCase(x) == FoldCase(y); });
 }
 
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = FoldCase(c);
+  return folded;
+}
+
 bool IsPlayer(const PlayerId& player, std::string_view name, PlayerKind kind) {
   return player.Kind == kind && SameName(player.Name, name);
 }
@@ -494,6 +500,27 @@ HistoryRead GameHistory::Read(const PlayerId* player) const {
   } catch (const StoreError& error) {
     return {{}, 0, error.what()};
   }
+}
+
+// Grouped as the column compares names, without regard to the case of ASCII letters; the bare
+// name is taken from the group's latest game's row.
+std::vector<PlayerId> GameHistory::ReadPlayers() const {
+  SettingsStore settings(storeFile_, busyTimeout_);
+  if (!settings.Open(store::RootKey, StoreAccess::Read)) return {};
+  sqlite3* db = settings.Connection();
+  std::vector<PlayerId> players;
+  try {
+    if (db == nullptr || !HasGameTables(db)) return {};
+    Rows rows(db, "SELECT name, kind, strength, max(game) FROM game_players GROUP BY name, kind, strength");
+    while (rows.Step()) {
+      const auto name = rows.Text(0);
+      const auto kind = KindOf(rows.Text(1), rows.Text(2), rows.IsNull(2));
+      if (name && kind) players.push_back({*name, *kind});
+    }
+  } catch (const StoreError&) {
+    return {};
+  }
+  return players;
 }
 
 SaveFailure GameHistory::Forget(const PlayerId& player) const {

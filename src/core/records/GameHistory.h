@@ -30,6 +30,8 @@ struct PlayerId {
 };
 
 bool SameName(std::string_view a, std::string_view b);
+// The name with its ASCII letters in one case: two names are the same name when these are equal.
+std::string FoldedName(std::string_view name);
 bool IsPlayer(const PlayerId& player, std::string_view name, PlayerKind kind);
 
 // The columns of game_entries that hold the categories' points, in category order; the export's too.
@@ -91,6 +93,9 @@ class GameHistory {
   // of them.
   HistoryRead ReadAll() const;
   HistoryRead ReadPlayer(const PlayerId& player) const;
+  // Every player with a kept game, each name as last kept; read from the players' index alone,
+  // without their games. Empty when the store cannot be read.
+  std::vector<PlayerId> ReadPlayers() const;
   // Removes the player's rows from every kept game, and a game left without players; the top-ten
   // tables stay as they are.
   SaveFailure Forget(const PlayerId& player) const;

@@ -37,9 +37,9 @@ struct UnfinishedGame {
 
 class SavedGameStore {
  public:
-  // How long a save waits for another copy that holds the store: the window waits no longer for
-  // it, and a save given up is made at the next scoring.
-  static constexpr std::chrono::milliseconds SaveTimeout{50};
+  // How long a save waits for another copy that holds the store, so that with the opening and
+  // the giving up the window waits at most 50 ms for it; a save given up is made at the next scoring.
+  static constexpr std::chrono::milliseconds SaveTimeout{40};
   using CopyRunning = std::function<bool(std::string_view copy)>;
 
   // `running` tells whether the copy of a token still runs; by default its lock beside the store.

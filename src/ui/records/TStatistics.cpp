@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <unordered_map>
 #include <array>
 #include <optional>
 
@@ -48,6 +49,8 @@ constexpr std::array<const char*, 4> StrengthNames = {"", QT_TRANSLATE_NOOP("TSt
 
 // The most points a line over the games is drawn with.
 constexpr std::size_t ChartPoints = 250;
+// The characters of a name the chooser shows whole.
+constexpr int LongestShownName = 40;
 
 QString Decimal(double value) { return kubaro::ui::DecimalText(value, 1); }
 
@@ -55,22 +58,30 @@ QString Share(double share) { return QString::number(share * 100, 'f', 0) + QLat
 
 bool SamePlayer(const PlayerId& a, const PlayerId& b) { return a.Kind == b.Kind && kubaro::SameName(a.Name, b.Name); }
 
-// Every player with a kept game, people first, each group by name; a name as last typed.
-std::vector<PlayerId> PlayersOf(const std::vector<kubaro::KeptGame>& games) {
-  std::vector<PlayerId> players;
-  for (const auto& game : games) {
-    for (const auto& seat : game.Players) {
-      const PlayerId id{seat.Name, seat.Kind};
-      const auto known = std::find_if(players.begin(), players.end(), [&](const PlayerId& p) { return SamePlayer(p, id); });
-      if (known == players.end()) players.push_back(id);
-      else known->Name = seat.Name;
-    }
-  }
-  std::stable_sort(players.begin(), players.end(), [](const PlayerId& a, const PlayerId& b) {
-    if (kubaro::IsComputer(a.Kind) != kubaro::IsComputer(b.Kind)) return !kubaro::IsComputer(a.Kind);
-    return QString::fromStdString(a.Name).compare(QString::fromStdString(b.Name), Qt::CaseInsensitive) < 0;
+// The players people first, each group by name.
+std::vector<PlayerId> InListOrder(std::vector<PlayerId> players) {
+  std::vector<std::pair<QString, std::size_t>> order;
+  order.reserve(players.size());
+  for (std::size_t at = 0; at < players.size(); ++at) order.emplace_back(QString::fromStdString(players[at].Name), at);
+  std::stable_sort(order.begin(), order.end(), [&players](const auto& a, const auto& b) {
+    const bool aComputer = kubaro::IsComputer(players[a.second].Kind);
+    const bool bComputer = kubaro::IsComputer(players[b.second].Kind);
+    if (aComputer != bComputer) return !aComputer;
+    return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
   });
-  return players;
+  std::vector<PlayerId> sorted;
+  sorted.reserve(players.size());
+  for (const auto& [name, at] : order) sorted.push_back(std::move(players[at]));
+  return sorted;
+}
+
+// A name as the chooser shows it: one longer than a line is shortened, so that no name (another
+// tool may have kept one of megabytes) widens the window past the screen.
+QString ShownName(const std::string& name) {
+  QString shown = QString::fromStdString(name.size() > 4 * LongestShownName ? name.substr(0, 4 * LongestShownName) : name);
+  if (shown.size() <= LongestShownName) return shown;
+  shown.truncate(shown.at(LongestShownName - 1).isHighSurrogate() ? LongestShownName - 1 : LongestShownName);
+  return shown + QChar(0x2026);
 }
 
 bool PlayedMode(const std::vector<kubaro::KeptGame>& games, const PlayerId& player, kubaro::GameMode mode) {
@@ -134,7 +145,9 @@ void TStatistics::BuildChooser(QVBoxLayout& column) {
   auto* row = new QHBoxLayout;
   chooser_ = new QComboBox(this);
   chooser_->setObjectName(QStringLiteral("Players"));
-  chooser_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // As wide as a name of a line, whatever the longest name: sizing to every name measures them all.
+  chooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  chooser_->setMinimumContentsLength(LongestShownName / 2);
   auto* label = new QLabel(tr("&Player:"), this);
   label->setBuddy(chooser_);
   regular_ = new QRadioButton(tr("&Regular"), this);
@@ -227,11 +240,12 @@ void TStatistics::BuildButtons(QVBoxLayout& column) {
   column.addLayout(row);
 }
 
+// The players from the store's index of them, and the games of the one chosen: a store of a
+// hundred thousand games is never read whole to open the window.
 void TStatistics::Reload() {
   const PlayerId* chosen = ChosenPlayer();
   const std::optional<PlayerId> keep = chosen != nullptr ? std::optional(*chosen) : std::nullopt;
-  read_ = history_.ReadAll();
-  players_ = PlayersOf(read_.Games);
+  players_ = InListOrder(history_.ReadPlayers());
   FillPlayers(keep ? &*keep : nullptr);
   PlayerChosen();
 }
@@ -240,15 +254,18 @@ void TStatistics::FillPlayers(const PlayerId* keep) {
   const QSignalBlocker quiet(chooser_);
   chooser_->clear();
   int current = 0;
+  QStringList labels;
+  labels.reserve(static_cast<qsizetype>(players_.size()));
   for (std::size_t i = 0; i < players_.size(); ++i) {
-    chooser_->addItem(PlayerLabel(players_[i]));
+    labels << PlayerLabel(players_[i]);
     if (keep != nullptr && SamePlayer(*keep, players_[i])) current = static_cast<int>(i);
   }
+  chooser_->addItems(labels);  // at once: one item at a time lays the list out again each time
   chooser_->setCurrentIndex(players_.empty() ? -1 : current);
 }
 
 QString TStatistics::PlayerLabel(const PlayerId& player) const {
-  const QString name = QString::fromStdString(player.Name);
+  const QString name = ShownName(player.Name);
   if (!kubaro::IsComputer(player.Kind)) return name;
   return tr("%1 (computer, %2)").arg(name, tr(StrengthNames[static_cast<std::size_t>(player.Kind)]));
 }
@@ -266,6 +283,7 @@ const PlayerId* TStatistics::ChosenPlayer() const {
 // A player who never played the mode shown is shown in the mode they played.
 void TStatistics::PlayerChosen() {
   const PlayerId* player = ChosenPlayer();
+  read_ = player != nullptr ? history_.ReadPlayer(*player) : history_.ReadAll();
   if (player != nullptr && !PlayedMode(read_.Games, *player, ChosenMode())) {
     const QSignalBlocker quiet(regular_);
     (ChosenMode() == kubaro::GameMode::Regular ? triple_ : regular_)->setChecked(true);
@@ -282,7 +300,7 @@ void TStatistics::ShowChosen() {
   ShowCharts();
   ShowNotice();
   forget_->setEnabled(player != nullptr);
-  export_->setEnabled(!read_.Games.empty());
+  export_->setEnabled(!players_.empty());
 }
 
 void TStatistics::ShowFigures() {

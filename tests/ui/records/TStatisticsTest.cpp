@@ -371,6 +371,21 @@ TEST_F(StatisticsWindowTest, CountsTheGamesThatCouldNotBeRead) {
   }
 }
 
+// Another tool may keep a name of megabytes: the chooser shows it shortened, the window stays
+// within the screen, and the player's figures show.
+TEST_F(StatisticsWindowTest, AnOverLongNameIsShownShortened) {
+  const std::string huge = "Zoë" + std::string(1 << 20, 'z');
+  Keep(GameMode::Regular, {Regular(huge, 120, Plain), Regular("Bob", 90, Plain)}, Noon);
+  auto window = Open();
+  const QStringList choices = Choices(*window);
+  ASSERT_EQ(choices.size(), 2);
+  EXPECT_EQ(choices[0], QStringLiteral("Bob"));
+  EXPECT_EQ(choices[1], QStringLiteral("Zoë") + QString(37, u'z') + QChar(0x2026));
+  EXPECT_LE(window->frameGeometry().width(), window->screen()->availableGeometry().width());
+  Choose(*window, choices[1]);
+  EXPECT_EQ(Figure(*window, "GamesPlayed"), QStringLiteral("1"));
+}
+
 TEST_F(StatisticsWindowTest, IsReachableByKeyboard) {
   Keep(GameMode::Regular, {Regular("Ann", 120, Plain)}, Noon);
   auto window = Open();

@@ -109,6 +109,8 @@ LineChart::Range LineChart::XRange() const {
     }
   }
   if (range.Low > range.High) return {0, 1};
+  // A lone point stands in the middle, not on the axis where half of it would be cut off.
+  if (range.High == range.Low) return {range.Low - 0.5, range.High + 0.5};
   if (range.High - range.Low < 1) range.High = range.Low + 1;
   return range;
 }

@@ -108,6 +108,21 @@ TEST(LineChartTest, EverySeriesFitsInsideTheAxes) {
   EXPECT_EQ(chart.SeriesShown()[1].Name, QStringLiteral("high"));
 }
 
+// A player's first game is one point: it is marked whole in the middle of the plot, under both
+// palettes, not as a dot cut in half on the axis.
+TEST(LineChartTest, ALonePointIsMarkedInTheMiddle) {
+  for (const Colours& colours : Palettes) {
+    LineChart chart;
+    chart.setPalette(PaletteOf(colours));
+    chart.resize(400, 240);
+    chart.SetSeries({{QStringLiteral("none"), {}}, {QStringLiteral("Total"), {{1, 20}}}});
+    const QImage image = PaintAtRatio2(chart);
+    const QRect area = chart.PlotArea();
+    const QRect middle(area.center() - QPoint(6, 6), QSize(13, 13));
+    EXPECT_GT(PixelsOf(image, middle, colours.highlight), 40) << colours.name;
+  }
+}
+
 // Bars stand on the x axis from zero, as tall as their values, filled solid (no blended edges at
 // ratio 2) under both palettes; an empty bin leaves the plot bare.
 TEST(LineChartTest, BarsStandOnTheAxisAsTallAsTheirValues) {

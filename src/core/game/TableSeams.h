@@ -69,8 +69,8 @@ class TableStore {
   virtual void ImportLegacyScoresIfPresent() = 0;
   virtual std::optional<bool> ReadSoundSwitch() = 0;         // nullopt: the key cannot be opened
   virtual std::optional<OptionValues> ReadOptions() = 0;     // nullopt: the key cannot be opened
-  // Keeps the finished game (players in seat order) and enters its people into the top ten, both
-  // or neither. Throws StoreError with the system's text when a stored score is not a valid integer.
+  // Keeps the finished game (players in seat order), enters its people into the top ten and
+  // removes the game in progress, all or nothing. May throw StoreError with the system's text.
   virtual void RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) = 0;
 };
 

@@ -129,6 +129,50 @@ window_gone "$setup" || fail "Escape did not close the set-up dialog"
 grid_shot after-cancel
 check "Cancel after a click into the main window changed the game" same_grid before after-cancel
 
+# "Ask before ending a game" on: New Game's OK asks over the set-up dialog, where it can be seen and
+# answered; "Keep playing" keeps the game, "New game" starts the new one.
+set_ask_before_ending() {
+  sqlite3 "$XDG_DATA_HOME/Hollowmere/Kubaro/settings.sqlite" \
+    "INSERT OR REPLACE INTO vals VALUES ('Software\\Hollowmere\\Kubaro\\Options', 'AskBeforeEnding', '$1')"
+}
+# Whether the first window lies above the second in the window manager's stacking order.
+stacked_above() {
+  local order
+  order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, / /g')
+  local above=-1 below=-1 at=0 id
+  for id in $order; do
+    [ "$((id))" = "$1" ] && above=$at
+    [ "$((id))" = "$2" ] && below=$at
+    at=$((at + 1))
+  done
+  [ "$above" -gt "$below" ] && [ "$below" -ge 0 ]
+}
+ask_over_setup() {
+  activate "$main"
+  xdotool key F2
+  setup=$(find_window 'Player screen') || fail "New Game showed no set-up dialog"
+  xdotool key Return
+  question=$(find_window 'Kubaro!' "$main") || fail "OK with a game in progress asked nothing"
+  settle
+  check "the question is not the active window" test "$(xdotool getactivewindow)" = "$question"
+  check "the question lies under the set-up dialog" stacked_above "$question" "$setup"
+}
+ensure_game
+set_ask_before_ending 1
+ask_over_setup
+xdotool key Return  # "Keep playing", the default
+window_gone "$question" || fail "Keep playing did not close the question"
+settle
+grid_shot after-keep-playing
+check "Keep playing lost the game" same_grid before after-keep-playing
+ask_over_setup
+xdotool key shift+Tab Return  # "New game"
+window_gone "$question" || fail "New game did not close the question"
+settle
+grid_shot after-new-game
+check "New game after the question kept the old game on the sheet" same_grid empty after-new-game
+set_ask_before_ending 0
+
 # Play the game to its end: a roll and a score in each of the eleven categories still open.
 ensure_game
 for top in 74 96 120 144 168 192 232 256 280 304 328; do

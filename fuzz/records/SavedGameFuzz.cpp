@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any value as the saved game of a store, of any storage class: loading it may only give nothing,
-// a reason, or a game that passes every check, reads back the same from its own text and puts a
+// Any value as an unfinished game of a store, of any storage class: listing it may only give a
+// reason, or a game that passes every check, reads back the same from its own text and puts a
 // table back exactly as saved.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
@@ -62,7 +62,9 @@ void Put(const std::filesystem::path& file, FuzzedDataProvider& input) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
   sqlite3_stmt* put = nullptr;
-  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO saved_games (slot, game) VALUES ('current', ?1)", -1, &put, nullptr);
+  sqlite3_exec(db, "DELETE FROM unfinished_games", nullptr, nullptr, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO unfinished_games (game, state, copy, saved) VALUES (?1, 'playing', '', '')", -1,
+                     &put, nullptr);
   switch (input.ConsumeIntegralInRange(0, 3)) {
     case 0:
       sqlite3_bind_int64(put, 1, input.ConsumeIntegral<std::int64_t>());
@@ -117,13 +119,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   const auto file = Folder() / "settings.sqlite";
-  static const bool made = kubaro::SavedGameStore(file, {"fuzz", "1"}, [](const kubaro::Claimant&) { return false; })
-                               .Save(SavedGame{});
+  const kubaro::SavedGameStore saved(file, "fuzz", [](std::string_view) { return false; });
+  static const bool made = !saved.Save(SavedGame{});
   (void)made;  // the empty game is refused at loading, but saving it made the store and its tables
   Put(file, input);
-  const kubaro::SavedGameStore saved(file, {"fuzz", "1"}, [](const kubaro::Claimant&) { return false; });
-  const kubaro::FoundGame found = saved.Load();
-  if (found.Game) CheckRestores(*found.Game);
-  if (found.Game && !found.Fault.empty()) __builtin_trap();
+  for (const kubaro::UnfinishedGame& found : saved.Unfinished()) {
+    if (found.Game) CheckRestores(*found.Game);
+    if (found.Game.has_value() == !found.Fault.empty()) __builtin_trap();
+  }
   return 0;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A store whose table values and kept games an outside tool has edited: any key spelling, any
 // name, any storage class, any text, rows of the game tables added, changed and removed. Reading
-// the table and recording a game may only fail with StoreError; a recording that fails leaves
-// every value and every kept game as it was, one that succeeds gives the merge of the table that
-// was read and one more game that reads back. Reading the kept games changes nothing, gives only
+// the table costs a place that cannot be read that place alone; recording a game always keeps it
+// (it reads back unless its totals are not what its sheets add up to) and gives the merge of the
+// table that was read, telling the places left out. Reading the kept games changes nothing, gives only
 // whole games and counts the rest; their figures and their export take whatever was read;
 // forgetting a player leaves none of their games.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -23,6 +23,7 @@
 #include "core/records/PlayerStatistics.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
+#include "core/records/FinishedGameRecord.h"
 #include "core/records/TopTenTable.h"
 
 namespace {
@@ -284,14 +285,11 @@ void CheckPlayer(const std::filesystem::path& file, const kubaro::PlayerId& play
   }
 }
 
-std::optional<TopTenTable> ReadTable(const std::filesystem::path& file, GameMode mode) {
+// The table as a finished game reads it: a place that cannot be read is empty, and told.
+TopTenTable ReadTable(const std::filesystem::path& file, GameMode mode, std::vector<kubaro::TopTenFault>* faults = nullptr) {
   SettingsStore settings(file);
   if (!settings.Open(kubaro::TableKey(mode))) __builtin_trap();
-  try {
-    return kubaro::ReadTopTen(settings);
-  } catch (const StoreError&) {
-    return std::nullopt;
-  }
+  return kubaro::ReadTopTen(settings, faults);
 }
 
 void RemoveStore(const std::filesystem::path& file) {
@@ -316,7 +314,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!SettingsStore(file).Open(kubaro::store::RootKey)) __builtin_trap();
   for (int games = input.ConsumeIntegralInRange(0, 3); games > 0; --games) {
     const auto mode = input.ConsumeBool() ? GameMode::Triple : GameMode::Regular;
-    if (kubaro::RecordHighScores(file, mode, Players(input))) __builtin_trap();
+    if (kubaro::RecordFinishedGame(file, {mode, Players(input), kubaro::NowUtc()}).Failure) __builtin_trap();
   }
   Database database(file);
   database.Execute("BEGIN");
@@ -333,25 +331,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto kept = ReadGames(file, database);
   CheckPlayer(file, someone, kept);
-  const auto before = ReadTable(file, mode);
+  std::vector<kubaro::TopTenFault> faults;
+  const auto before = ReadTable(file, mode, &faults);
   const auto valuesBefore = database.AllValues();
-  const auto gamesBefore = database.AllGameRows();
-  bool recorded = true;
-  try {
-    if (kubaro::RecordHighScores(file, mode, players)) __builtin_trap();  // the store takes writes here
-  } catch (const StoreError&) {
-    recorded = false;
-  }
-  // A game of computers alone never reads the table, so a table that cannot be read keeps it too.
+  // The store takes writes here, whatever another tool left in its tables: the game is kept, and a
+  // top-ten place that cannot be read costs that place alone and is told.
+  const auto outcome = kubaro::RecordFinishedGame(file, {mode, players, kubaro::NowUtc()});
+  if (outcome.Failure) __builtin_trap();
+  // A game of computers alone never reads the table.
   const bool entersTable = std::any_of(players.begin(), players.end(),
                                        [](const kubaro::PlayerResult& player) { return !kubaro::IsComputer(player.Kind); });
-  if (recorded != (before.has_value() || !entersTable)) __builtin_trap();
-  if (!recorded && (database.AllValues() != valuesBefore || database.AllGameRows() != gamesBefore)) __builtin_trap();
-  if (!entersTable && database.AllValues() != valuesBefore) __builtin_trap();
-  if (entersTable && recorded && ReadTable(file, mode) != kubaro::MergeResults(*before, players)) __builtin_trap();
+  if (!entersTable && (database.AllValues() != valuesBefore || !outcome.LeftOut.empty())) __builtin_trap();
+  if (entersTable && (ReadTable(file, mode) != kubaro::MergeResults(before, players) || outcome.LeftOut != faults)) {
+    __builtin_trap();
+  }
+  // The new game reads back, unless its totals are not what its sheets add up to.
   const auto after = ReadGames(file, database);
-  const std::size_t added = recorded && !players.empty() ? 1 : 0;
-  if (after.Games.size() != kept.Games.size() + added || after.Unreadable != kept.Unreadable) __builtin_trap();
+  const std::size_t added = players.empty() ? 0 : 1;
+  if (after.Games.size() + static_cast<std::size_t>(after.Unreadable) !=
+      kept.Games.size() + static_cast<std::size_t>(kept.Unreadable) + added) {
+    __builtin_trap();
+  }
 
   if (kubaro::GameHistory(file).Forget(someone)) __builtin_trap();
   const auto forgotten = kubaro::GameHistory(file).ReadPlayer(someone);

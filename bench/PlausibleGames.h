@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/game/Scoring.h"
-#include "core/game/UpperBonus.h"
 #include "core/records/GameHistory.h"
 #include "core/records/SettingsStore.h"
 
@@ -19,19 +18,14 @@ namespace kubaro::bench {
 // A sheet of plausible entries in the mode's columns, and its total.
 inline PlayerResult PlausiblePlayer(std::string name, PlayerKind kind, GameMode mode, std::mt19937& random) {
   PlayerResult player{std::move(name), 0, kind, {}};
-  int total = 0;
   for (int column = 1; column <= ColumnsOf(mode); ++column) {
-    int upper = 0;
     for (int category = Ones; category <= FiveOfAKind; ++category) {
       const int high = category <= Sixes ? 5 * (category + 1) : 40;
       const int points = std::uniform_int_distribution<int>(0, high)(random) * ColumnMultiplier(mode, column);
       player.Sheet[column][SheetRowOf(category)] = static_cast<std::int16_t>(points);
-      total += points;
-      if (category <= Sixes) upper += points;
     }
-    if (upper >= BonusThreshold(mode, column)) total += BonusPoints * ColumnMultiplier(mode, column);
   }
-  player.Score = static_cast<std::int16_t>(total);
+  player.Score = static_cast<std::int16_t>(SheetTotal(mode, KeptScoresOf(mode, player.Sheet)));
   return player;
 }
 

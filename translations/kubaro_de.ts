@@ -197,11 +197,11 @@
     </message>
     <message>
         <source>A game was left unfinished:
-%1 with %2, and %3 up next.
+%1.
 
 Go on with it?</source>
         <translation>Ein Spiel wurde nicht zu Ende gespielt:
-%1 mit %2, als Nächstes ist %3 dran.
+%1.
 
 Weiterspielen?</translation>
     </message>

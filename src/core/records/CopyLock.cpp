@@ -6,10 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
 #include <cerrno>
-#include <array>
 #include <random>
 #include <system_error>
 

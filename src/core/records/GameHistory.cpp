@@ -262,23 +262,6 @@ void ReadEntryRows(sqlite3* db, const PlayerId* player, GameMap& games, Strays& 
   }
 }
 
-// The total a kept sheet adds up to, as the game adds it: each column's categories and its upper
-// bonus, every sum held to a score's range.
-int SheetTotal(GameMode mode, const KeptPlayer& player) {
-  int total = 0;
-  for (int column = 1; column <= ColumnsOf(mode); ++column) {
-    int upper = 0;
-    int sum = 0;
-    for (int category = Ones; category <= FiveOfAKind; ++category) {
-      sum += player.Score(category, column);
-      if (category <= Sixes) upper += player.Score(category, column);
-    }
-    if (upper >= BonusThreshold(mode, column)) sum += BonusPoints * ColumnMultiplier(mode, column);
-    total += ToScore(sum);
-  }
-  return ToScore(total);
-}
-
 // Every row there, and every total the one its sheet adds up to: another tool's edit is no game.
 bool IsWhole(const GameInProgress& game) {
   if (game.Broken || game.Game.Players.empty()) return false;
@@ -287,7 +270,7 @@ bool IsWhole(const GameInProgress& game) {
     return false;
   }
   return std::all_of(game.Game.Players.begin(), game.Game.Players.end(),
-                     [&game](const KeptPlayer& player) { return player.Total == SheetTotal(game.Game.Mode, player); });
+                     [&game](const KeptPlayer& player) { return player.Total == SheetTotal(game.Game.Mode, player.Scores); });
 }
 
 HistoryRead Gather(GameMap& games, const Strays& strays) {
@@ -338,10 +321,11 @@ void KeepPlayer(sqlite3* db, std::int64_t game, int seat, const PlayerResult& pl
   if (player.Luck) put.Bind(8, Figure(*player.Luck));
   put.Run();
   SqliteStatement entry(db, EntryInsert());
+  const KeptScores scores = KeptScoresOf(mode, player.Sheet);
   for (int column = 1; column <= ColumnsOf(mode); ++column) {
     entry.Bind(1, Number(game)).Bind(2, Number(seat)).Bind(3, Number(column));
     for (int category = Ones; category <= FiveOfAKind; ++category) {
-      entry.Bind(4 + category, Number(CountedScore(player.Sheet[column][SheetRowOf(category)])));
+      entry.Bind(4 + category, Number(scores[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(category)]));
     }
     entry.Run();
     entry.Reset();
@@ -410,12 +394,6 @@ bool SameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return FoldCase(x) == FoldCase(y); });
 }
 
-std::string FoldedName(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) c = FoldCase(c);
-  return folded;
-}
-
 bool IsPlayer(const PlayerId& player, std::string_view name, PlayerKind kind) {
   return player.Kind == kind && SameName(player.Name, name);
 }
@@ -461,6 +439,33 @@ std::optional<UtcSeconds> ParseIsoUtc(std::string_view text) {
 }
 
 UtcSeconds NowUtc() { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); }
+
+KeptScores KeptScoresOf(GameMode mode, const PlayerSheet& sheet) {
+  KeptScores scores{};
+  for (int column = 1; column <= ColumnsOf(mode); ++column) {
+    for (int category = Ones; category <= FiveOfAKind; ++category) {
+      scores[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(category)] =
+          CountedScore(sheet[column][SheetRowOf(category)]);
+    }
+  }
+  return scores;
+}
+
+int SheetTotal(GameMode mode, const KeptScores& scores) {
+  int total = 0;
+  for (int column = 1; column <= ColumnsOf(mode); ++column) {
+    const auto& points = scores[static_cast<std::size_t>(column - 1)];
+    int upper = 0;
+    int sum = 0;
+    for (int category = Ones; category <= FiveOfAKind; ++category) {
+      sum += points[static_cast<std::size_t>(category)];
+      if (category <= Sixes) upper += points[static_cast<std::size_t>(category)];
+    }
+    if (upper >= BonusThreshold(mode, column)) sum += BonusPoints * ColumnMultiplier(mode, column);
+    total += ToScore(sum);
+  }
+  return ToScore(total);
+}
 
 void KeepGame(sqlite3* db, GameMode mode, const std::vector<PlayerResult>& players, UtcSeconds finished) {
   Rows game(db, "INSERT INTO games (id, finished, mode) VALUES (?1, ?2, ?3)");

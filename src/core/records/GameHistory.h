@@ -30,8 +30,6 @@ struct PlayerId {
 };
 
 bool SameName(std::string_view a, std::string_view b);
-// The name with its ASCII letters in one case: two names are the same name when these are equal.
-std::string FoldedName(std::string_view name);
 bool IsPlayer(const PlayerId& player, std::string_view name, PlayerKind kind);
 
 // The columns of game_entries that hold the categories' points, in category order; the export's too.
@@ -79,6 +77,13 @@ std::string UnreadableNotice(int count);
 std::string IsoUtc(UtcSeconds time);
 std::optional<UtcSeconds> ParseIsoUtc(std::string_view text);
 UtcSeconds NowUtc();
+
+// Each category's counted points (a zero marker counts 0) in each of the mode's columns, as a
+// finished game's sheet is kept.
+KeptScores KeptScoresOf(GameMode mode, const PlayerSheet& sheet);
+// The total kept scores add up to, as the game adds them: each column's categories and its upper
+// bonus, every sum held to a score's range. A kept game whose total is another is no game.
+int SheetTotal(GameMode mode, const KeptScores& scores);
 
 // Writes the game into the store's open write transaction: its players in seat order, each with
 // every sheet entry of the mode's columns and the total. Throws StoreError.

@@ -118,8 +118,7 @@ std::string ImportedDigest(const std::filesystem::path& storeFile) {
 }
 
 bool HoldsNoScores(const TopTenTable& table) {
-  return std::all_of(table.begin(), table.end(),
-                     [](const TopTenEntry& entry) { return entry == TopTenEntry{}; });
+  return std::all_of(table.begin(), table.end(), IsEmpty);
 }
 
 // A file left aside by an import that a crash or a power cut cut short: its table was committed

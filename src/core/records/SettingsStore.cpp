@@ -84,6 +84,9 @@ constexpr const char* CreateTables =
     "                                             copy TEXT NOT NULL,"
     "                                             saved TEXT NOT NULL);";
 
+// The layout that keeps a game in progress for each copy of the program.
+constexpr int UnfinishedGamesLayout = 4;
+
 // An older layout's games in progress become unfinished games of no running copy: the one in
 // progress is offered at the next start as before, the one set aside stays aside.
 constexpr const char* MoveSavedGames =
@@ -325,7 +328,7 @@ void SettingsStore::PrepareSchema() {
     if (version.Step()) layout = version.ColumnInt(0);
   }
   if (layout < SchemaVersion) {
-    if (layout < 4) ExecuteSql(db_, MoveSavedGames);
+    if (layout < UnfinishedGamesLayout) ExecuteSql(db_, MoveSavedGames);
     ExecuteSql(db_, ("PRAGMA user_version = " + std::to_string(SchemaVersion)).c_str());
   }
   const std::string oldest = std::to_string(OldestWriterVersion);

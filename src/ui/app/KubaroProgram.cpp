@@ -51,9 +51,22 @@ constexpr std::chrono::milliseconds FirstRollWait{1500};
 std::uint32_t EntropySeed() { return std::random_device()(); }
 
 QString OfferText(const kubaro::SavedGame& game) {
-  const QString up = QString::fromStdString(game.Players[static_cast<std::size_t>(game.CurrentPlayer - 1)].Name);
-  return QObject::tr("A game was left unfinished:\n%1 with %2, and %3 up next.\n\nGo on with it?")
-      .arg(kubaro::ui::ModeName(game.Mode), kubaro::ui::ScoresSoFar(game), up);
+  return QObject::tr("A game was left unfinished:\n%1.\n\nGo on with it?").arg(kubaro::ui::GameSummary(game));
+}
+
+// The windows go on painting while the check runs; the wait ends with the check, and nothing of it
+// is left running afterwards (a message box shown next runs its own loop).
+kubaro::PasswordCheck CheckedOffTheWindowsThread(const std::string& typed, const std::string& stored) {
+  auto check = std::async(std::launch::async, [typed, stored] { return kubaro::CheckHighScorePassword(typed, stored); });
+  QEventLoop waiting;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
+    if (check.wait_for(std::chrono::seconds(0)) == std::future_status::ready) waiting.quit();
+  });
+  poll.start(20);
+  waiting.exec();
+  poll.stop();
+  return check.get();
 }
 
 // Why the game in progress is not being saved, for the line below the game; empty once it is again.
@@ -284,21 +297,6 @@ TStatistics::PasswordAnswer KubaroProgram::PasswordAccepted(QWidget* over) {
   }
   kubaro::ui::ShowErrorBox(QString::fromUtf8(kubaro::PasswordCannotBeChecked.data()), over);
   return TStatistics::PasswordAnswer::Cancelled;
-}
-
-// The windows go on painting while the check runs; the wait ends with the check, and nothing of it
-// is left running afterwards (a message box shown next runs its own loop).
-kubaro::PasswordCheck KubaroProgram::CheckedOffTheWindowsThread(const std::string& typed, const std::string& stored) {
-  auto check = std::async(std::launch::async, [typed, stored] { return kubaro::CheckHighScorePassword(typed, stored); });
-  QEventLoop waiting;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
-    if (check.wait_for(std::chrono::seconds(0)) == std::future_status::ready) waiting.quit();
-  });
-  poll.start(20);
-  waiting.exec();
-  poll.stop();
-  return check.get();
 }
 
 // Off unless the player set it; a store that cannot be read shows none.

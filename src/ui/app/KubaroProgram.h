@@ -25,7 +25,6 @@
 #include "core/strategy/RegularTableHolder.h"
 #include "ui/records/TStatistics.h"
 #include "ui/records/TopTenWindows.h"
-#include "core/records/HighScorePassword.h"
 
 class QWidget;
 class TKubaroForm;
@@ -91,7 +90,6 @@ class KubaroProgram {
   void ShowReview();
   void ShowStatistics();
   TStatistics::PasswordAnswer PasswordAccepted(QWidget* over);
-  static kubaro::PasswordCheck CheckedOffTheWindowsThread(const std::string& typed, const std::string& stored);
   bool AdviceAfterEveryRoll() const;
   void NoteReview(std::vector<kubaro::PlayerResult>& players) const;
   void OfferSavedGame();

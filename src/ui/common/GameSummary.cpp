@@ -5,11 +5,15 @@
 #include <QStringList>
 
 namespace kubaro::ui {
+namespace {
 
+// "Regular Kubaro!" or "Triple Kubaro!"
 QString ModeName(kubaro::GameMode mode) {
   return mode == kubaro::GameMode::Triple ? QCoreApplication::translate("QObject", "Triple Kubaro!")
                                           : QCoreApplication::translate("QObject", "Regular Kubaro!");
 }
+
+}  // namespace
 
 QString ScoresSoFar(const kubaro::SavedGame& game) {
   QStringList scores;

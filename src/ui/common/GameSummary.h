@@ -9,8 +9,6 @@
 // window name one.
 namespace kubaro::ui {
 
-// "Regular Kubaro!" or "Triple Kubaro!"
-QString ModeName(kubaro::GameMode mode);
 // "Ann 42, Bob 17"
 QString ScoresSoFar(const kubaro::SavedGame& game);
 // "Regular Kubaro! with Ann 42, Bob 17, and Ann up next"

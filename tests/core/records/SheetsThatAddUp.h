@@ -3,31 +3,16 @@
 
 #include <algorithm>
 
-#include "core/game/ScoreArithmetic.h"
 #include "core/game/Scoring.h"
 #include "core/game/TableSeams.h"
-#include "core/game/UpperBonus.h"
+#include "core/records/GameHistory.h"
 
 // Hand-made players for the tests of kept games: the history refuses a game whose totals are not
 // what its sheets add up to, so a test that names a total has its sheet made to add up to it.
 namespace kubaro::testing_support {
 
-// The points the sheet counts, with each column's upper bonus.
-inline int SheetSum(GameMode mode, const PlayerResult& player) {
-  int total = 0;
-  for (int column = 1; column <= (mode == GameMode::Triple ? TripleColumns : 1); ++column) {
-    int upper = 0;
-    int sum = 0;
-    for (int category = Ones; category <= FiveOfAKind; ++category) {
-      const int points = CountedScore(player.Sheet[column][SheetRowOf(category)]);
-      sum += points;
-      if (category <= Sixes) upper += points;
-    }
-    if (upper >= BonusThreshold(mode, column)) sum += BonusPoints * ColumnMultiplier(mode, column);
-    total += ToScore(sum);
-  }
-  return ToScore(total);
-}
+// The points the sheet counts, with each column's upper bonus, as the history adds them.
+inline int SheetSum(GameMode mode, const PlayerResult& player) { return SheetTotal(mode, KeptScoresOf(mode, player.Sheet)); }
 
 // The player's sheet made to add up to their total: the difference goes to the first column's
 // five of a kind, or comes off the lower categories, from the five of a kind up, column by column.

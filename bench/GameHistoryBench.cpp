@@ -72,22 +72,23 @@ GameMode ModeOf(const benchmark::State& state) { return state.range(0) == 1 ? Ga
 
 // Game over as the table reaches the store: open, read and merge the top ten, keep the game, a
 // synced commit and the checkpoint when the connection closes. One call a repetition, so the
-// median is per call.
+// median is per call. With copy:1 Ann's statistics were looked at before, so her copy of her
+// games is current and the game is added to it too.
 void KeepGameDurable(benchmark::State& state) {
   const GameMode mode = ModeOf(state);
   const auto file = StoreOf(mode).File();
   std::mt19937 random(11);
   for (auto _ : state) {
     state.PauseTiming();
+    if (state.range(1) == 1) GameHistory(file).ReadPlayer({"Ann", PlayerKind::Person});
     const auto players = bench::AnnAgainstExpert(mode, random);
     state.ResumeTiming();
     if (RecordFinishedGame(file, {mode, players, NowUtc()}).Failure) state.SkipWithError("the game was not kept");
   }
 }
 BENCHMARK(KeepGameDurable)
-    ->ArgName("triple")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"triple", "copy"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)

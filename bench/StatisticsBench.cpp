@@ -2,7 +2,9 @@
 // The Statistics window on a store of kept games of two seats each (a person and the Expert
 // computer; every game reviewed, so all three charts have lines), among NAMES distinct names, the
 // first of them "Ann": from making TStatistics to the end of its first full paint, and that plus
-// drawing the two charts on the hidden tabs.
+// drawing the two charts on the hidden tabs. The first opening reads Ann's games themselves and
+// makes her copy of them; before each counted opening one more game of hers is kept, as when a
+// player finishes a game and looks at the figures, so the counted ones read her copy kept current.
 //
 //   build/bench/kubaro_statistics_bench    # [RUNS=21] [MODE=regular|triple] [GAMES=100000] [NAMES=3]
 //                                          # offscreen unless DISPLAY is set
@@ -51,7 +53,7 @@ void Fill(const std::filesystem::path& file, GameMode mode, long games, long nam
   if (!settings.Open(TableKey(mode))) throw StoreError(settings.LastError());
   settings.BeginUpdate();
   std::mt19937 random(7);
-  const auto first = NowUtc() - std::chrono::hours(games);
+  const auto first = NowUtc() - std::chrono::hours(games + 1000);
   for (long game = 0; game < games; ++game) {
     const std::vector<PlayerResult> players = {
         bench::PlausiblePlayer(NameOf(2 * game % names), PlayerKind::Person, mode, random),
@@ -59,6 +61,15 @@ void Fill(const std::filesystem::path& file, GameMode mode, long games, long nam
     KeepGame(settings.Connection(), mode, players, first + std::chrono::hours(game));
   }
   sqlite3_exec(settings.Connection(), "UPDATE game_players SET points_lost = (game % 37) / 2.0", nullptr, nullptr, nullptr);
+  settings.Commit();
+}
+
+// One more game of Ann against the Expert, finished now, in its own durable transaction.
+void KeepAnotherGame(const std::filesystem::path& file, GameMode mode, std::mt19937& random) {
+  SettingsStore settings(file);
+  if (!settings.Open(TableKey(mode))) throw StoreError(settings.LastError());
+  settings.BeginUpdate();
+  KeepGame(settings.Connection(), mode, bench::AnnAgainstExpert(mode, random), NowUtc());
   settings.Commit();
 }
 
@@ -116,20 +127,23 @@ int main(int argc, char** argv) {
   Fill(file, mode, games, names);
   const GameHistory history(file);
 
-  Open(history, mode);  // uncounted: fonts, styles and the file's pages met once
+  const Run first = Open(history, mode);  // reads Ann's games themselves and makes her copy
+  std::mt19937 random(11);
   std::vector<double> wall;
   std::vector<double> cpu;
   std::vector<double> allCharts;
   std::vector<double> reading;
   for (long run = 0; run < runs; ++run) {
-    reading.push_back(ReadAndComputeCpu(history, mode));
+    KeepAnotherGame(file, mode, random);
     const Run timed = Open(history, mode);
+    reading.push_back(ReadAndComputeCpu(history, mode));
     wall.push_back(timed.Wall);
     cpu.push_back(timed.Cpu);
     allCharts.push_back(timed.AllChartsWall);
   }
   std::printf("%ld %s games among %ld names, %ld runs\n", games, mode == GameMode::Triple ? "Triple" : "Regular",
               names, runs);
+  std::printf("first opening, reading every game of Ann's and making her copy: %.1f ms wall\n", first.Wall);
   std::printf("opening to the first paint: median %.1f ms wall, %.1f ms thread CPU; slowest %.1f ms wall (budget 150 ms)\n",
               Median(wall), Median(cpu), *std::max_element(wall.begin(), wall.end()));
   std::printf("of which reading the players and Ann's games and working out her figures: median %.1f ms thread CPU\n",

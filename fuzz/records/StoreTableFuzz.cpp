@@ -283,6 +283,23 @@ void CheckPlayer(const std::filesystem::path& file, const kubaro::PlayerId& play
     // A name may sit in two seats of one game ("Ann" and "ANN"): each seat is a game of theirs.
     if (figures.GamesPlayed > static_cast<int>(RowsOf(read.Games)) || figures.Best < figures.Worst) __builtin_trap();
   }
+  // The second reading comes from the player's copy of their games, which the first made: it
+  // must read as the games themselves.
+  const auto again = kubaro::GameHistory(file).ReadPlayer(player);
+  if (again.Unreadable != read.Unreadable || again.Games.size() != read.Games.size()) __builtin_trap();
+  for (std::size_t at = 0; at < read.Games.size(); ++at) {
+    const auto& first = read.Games[at];
+    const auto& second = again.Games[at];
+    if (first.Id != second.Id || first.Finished != second.Finished || first.Mode != second.Mode ||
+        first.Players.size() != second.Players.size()) {
+      __builtin_trap();
+    }
+    for (std::size_t seat = 0; seat < first.Players.size(); ++seat) {
+      if (first.Players[seat].Total != second.Players[seat].Total || first.Players[seat].Scores != second.Players[seat].Scores) {
+        __builtin_trap();
+      }
+    }
+  }
 }
 
 // The table as a finished game reads it: a place that cannot be read is empty, and told.

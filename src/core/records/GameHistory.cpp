@@ -8,7 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <map>
+#include <memory>
 #include <set>
 #include <cstdio>
 #include <utility>
@@ -16,6 +16,7 @@
 #include "core/game/ScoreArithmetic.h"
 #include "core/game/Scoring.h"
 #include "core/game/UpperBonus.h"
+#include "core/records/PlayerGamesCache.h"
 #include "core/records/SqliteStatement.h"
 #include "core/records/StoreNames.h"
 
@@ -67,6 +68,20 @@ class Rows {
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
   }
   bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+  std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> Value(int column) const {
+    std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> value(sqlite3_value_dup(sqlite3_column_value(statement_, column)),
+                                                                       &sqlite3_value_free);
+    if (!value) throw StoreError(ErrorText(db_));
+    return value;
+  }
+  int Parameters() const { return sqlite3_bind_parameter_count(statement_); }
+  void Reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  void BindValue(int index, const sqlite3_value* value) {
+    if (sqlite3_bind_value(statement_, index, value) != SQLITE_OK) Fail();
+  }
   // A number, or nullopt for NULL; false in `valid` for any other storage class.
   std::optional<double> OptionalNumber(int column, bool& valid) const {
     const int type = sqlite3_column_type(statement_, column);
@@ -151,7 +166,37 @@ struct Strays {
   int Count() const { return static_cast<int>(Ids.size() + Others.size()); }
 };
 
-using GameMap = std::map<std::int64_t, GameInProgress>;
+// The games read, by ascending number: rows of players and entries find theirs by a binary
+// search, most often the same game as the row before.
+class GameList {
+ public:
+  GameInProgress& Add(std::int64_t id) {
+    sorted_ = sorted_ && (games_.empty() || games_.back().Game.Id < id);
+    auto& game = games_.emplace_back();
+    game.Game.Id = id;
+    return game;
+  }
+  // Called once every game is in (each number once: it is the table's rowid).
+  void Seal() {
+    if (!sorted_) {
+      std::sort(games_.begin(), games_.end(),
+                [](const GameInProgress& a, const GameInProgress& b) { return a.Game.Id < b.Game.Id; });
+    }
+    last_ = games_.end();
+  }
+  GameInProgress* Find(std::int64_t id) {
+    if (last_ != games_.end() && last_->Game.Id == id) return &*last_;
+    last_ = std::lower_bound(games_.begin(), games_.end(), id,
+                             [](const GameInProgress& game, std::int64_t wanted) { return game.Game.Id < wanted; });
+    return last_ != games_.end() && last_->Game.Id == id ? &*last_ : nullptr;
+  }
+  std::vector<GameInProgress>& Games() { return games_; }
+
+ private:
+  std::vector<GameInProgress> games_;
+  std::vector<GameInProgress>::iterator last_ = games_.end();
+  bool sorted_ = true;
+};
 
 std::optional<GameMode> ModeNamed(const std::optional<std::string>& word) {
   if (word == "Regular") return GameMode::Regular;
@@ -159,15 +204,13 @@ std::optional<GameMode> ModeNamed(const std::optional<std::string>& word) {
   return std::nullopt;
 }
 
-GameMap ReadGameRows(sqlite3* db, const PlayerId* player) {
+void ReadGameRows(sqlite3* db, const PlayerId* player, GameList& games) {
   Rows rows(db, "SELECT id, finished, mode FROM games" + GamesOf(player));
   BindPlayer(rows, player);
-  GameMap games;
   while (rows.Step()) {
     const auto id = rows.Integer(0);
     if (!id) continue;  // a rowid is always an integer
-    auto& entry = games[*id];
-    entry.Game.Id = *id;
+    auto& entry = games.Add(*id);
     const auto finished = rows.Text(1);
     const auto when = finished ? ParseIsoUtc(*finished) : std::nullopt;
     const auto mode = ModeNamed(rows.Text(2));
@@ -175,7 +218,7 @@ GameMap ReadGameRows(sqlite3* db, const PlayerId* player) {
     if (when) entry.Game.Finished = *when;
     if (mode) entry.Game.Mode = *mode;
   }
-  return games;
+  games.Seal();
 }
 
 std::optional<KeptPlayer> PlayerOf(const Rows& rows) {
@@ -195,17 +238,17 @@ std::optional<KeptPlayer> PlayerOf(const Rows& rows) {
   return kept;
 }
 
-void ReadPlayerRows(sqlite3* db, const PlayerId* player, GameMap& games, Strays& strays) {
+void ReadPlayerRows(sqlite3* db, const PlayerId* player, GameList& games, Strays& strays) {
   Rows rows(db, PlayerRows(player));
   BindPlayer(rows, player);
   while (rows.Step()) {
     const auto id = rows.Integer(0);
-    const auto found = id ? games.find(*id) : games.end();
-    if (found == games.end()) {
+    GameInProgress* found = id ? games.Find(*id) : nullptr;
+    if (found == nullptr) {
       strays.Add(id, rows, 0);
       continue;
     }
-    auto& game = found->second;
+    auto& game = *found;
     auto kept = PlayerOf(rows);
     auto& index = kept ? game.SeatIndex[static_cast<std::size_t>(kept->Seat)] : game.SeatIndex[0];
     if (!kept || index >= 0) {
@@ -246,18 +289,16 @@ void TakeEntry(GameInProgress& game, const Rows& rows) {
   }
 }
 
-void ReadEntryRows(sqlite3* db, const PlayerId* player, GameMap& games, Strays& strays) {
+void ReadEntryRows(sqlite3* db, const PlayerId* player, GameList& games, Strays& strays) {
   Rows rows(db, EntryRows(player));
   BindPlayer(rows, player);
-  // The rows of one game come together: the game of the last row is looked up once.
-  auto found = games.end();
   while (rows.Step()) {
     const auto id = rows.Integer(0);
-    if (!id || found == games.end() || found->first != *id) found = id ? games.find(*id) : games.end();
-    if (found == games.end()) {
+    GameInProgress* found = id ? games.Find(*id) : nullptr;
+    if (found == nullptr) {
       strays.Add(id, rows, 0);
-    } else if (!found->second.Broken) {
-      TakeEntry(found->second, rows);
+    } else if (!found->Broken) {
+      TakeEntry(*found, rows);
     }
   }
 }
@@ -273,10 +314,11 @@ bool IsWhole(const GameInProgress& game) {
                      [&game](const KeptPlayer& player) { return player.Total == SheetTotal(game.Game.Mode, player.Scores); });
 }
 
-HistoryRead Gather(GameMap& games, const Strays& strays) {
+HistoryRead Gather(GameList& games, const Strays& strays) {
   HistoryRead read;
   read.Unreadable = strays.Count();
-  for (auto& [id, game] : games) {
+  read.Games.reserve(games.Games().size());
+  for (auto& game : games.Games()) {
     if (!IsWhole(game)) {
       ++read.Unreadable;
       continue;
@@ -285,8 +327,10 @@ HistoryRead Gather(GameMap& games, const Strays& strays) {
               [](const KeptPlayer& a, const KeptPlayer& b) { return a.Seat < b.Seat; });
     read.Games.push_back(std::move(game.Game));
   }
-  std::stable_sort(read.Games.begin(), read.Games.end(),
-                   [](const KeptGame& a, const KeptGame& b) { return a.Finished < b.Finished; });
+  const auto older = [](const KeptGame& a, const KeptGame& b) { return a.Finished < b.Finished; };
+  if (!std::is_sorted(read.Games.begin(), read.Games.end(), older)) {
+    std::stable_sort(read.Games.begin(), read.Games.end(), older);
+  }
   return read;
 }
 
@@ -360,6 +404,16 @@ int ParseField(std::string_view text, std::size_t at, std::size_t length) {
   return error == std::errc() && end == first + length ? value : -1;
 }
 
+KeptGame KeptGameOf(std::int64_t id, GameMode mode, const std::vector<PlayerResult>& players, UtcSeconds finished) {
+  KeptGame game{id, finished, mode, {}};
+  for (std::size_t seat = 1; seat <= players.size(); ++seat) {
+    const PlayerResult& player = players[seat - 1];
+    game.Players.push_back({static_cast<int>(seat), player.Name, player.Kind, player.Score, player.PointsLost,
+                            player.Luck, KeptScoresOf(mode, player.Sheet)});
+  }
+  return game;
+}
+
 std::vector<std::int64_t> GamesOfPlayer(sqlite3* db, const PlayerId& player) {
   Rows rows(db, "SELECT DISTINCT game FROM game_players WHERE " + std::string(IsThePlayer));
   BindPlayer(rows, &player);
@@ -388,10 +442,77 @@ void ForgetRows(sqlite3* db, const PlayerId& player) {
   }
 }
 
+// A value as stored, whatever its storage class, to bind back into a later statement.
+using StoredValue = std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)>;
+
+// A group of the players' index (a name as the column compares names, a kind and a strength) as
+// its latest game's row has it.
+struct IndexGroup {
+  StoredValue Name{nullptr, &sqlite3_value_free};
+  StoredValue Kind{nullptr, &sqlite3_value_free};
+  StoredValue Strength{nullptr, &sqlite3_value_free};
+  std::optional<PlayerId> Player;  // nullopt for a name, kind or strength that is not one
+};
+
+// Walks the players' index backwards from one group to the next, one seek each with statements
+// prepared once, so that listing the players grows with the players and not with their games.
+// Going backwards, the first row of a group is its latest game's.
+class PlayerWalk {
+ public:
+  explicit PlayerWalk(sqlite3* db)
+      : first_(db, Query("")),
+        afterStrength_(db, Query("WHERE (name, kind, strength) < (?1, ?2, ?3)")),
+        afterNoStrength_(db, Query("WHERE (name, kind) < (?1, ?2)")) {}
+
+  // The group before `after` in the index (the last for nullptr). Each step is strictly onwards,
+  // whatever another tool stored in the columns; a group that is no player (a computer without a
+  // strength beside one with a strength) may be stepped over, as it is not listed anyway.
+  std::optional<IndexGroup> Next(const IndexGroup* after) {
+    if (after == nullptr) return FirstOf(first_, nullptr);
+    const bool noStrength = sqlite3_value_type(after->Strength.get()) == SQLITE_NULL;
+    return FirstOf(noStrength ? afterNoStrength_ : afterStrength_, after);
+  }
+
+ private:
+  static std::string Query(std::string_view condition) {
+    return "SELECT name, kind, strength FROM game_players " + std::string(condition) +
+           " ORDER BY name DESC, kind DESC, strength DESC, game DESC LIMIT 1";
+  }
+
+  static std::optional<IndexGroup> FirstOf(Rows& rows, const IndexGroup* after) {
+    rows.Reset();
+    if (after != nullptr) {
+      const std::array<const sqlite3_value*, 3> values = {after->Name.get(), after->Kind.get(), after->Strength.get()};
+      for (int index = 1; index <= rows.Parameters(); ++index) {
+        rows.BindValue(index, values[static_cast<std::size_t>(index - 1)]);
+      }
+    }
+    if (!rows.Step()) return std::nullopt;
+    IndexGroup group;
+    group.Name = rows.Value(0);
+    group.Kind = rows.Value(1);
+    group.Strength = rows.Value(2);
+    const auto name = rows.Text(0);
+    const auto kind = KindOf(rows.Text(1), rows.Text(2), rows.IsNull(2));
+    if (name && kind) group.Player = PlayerId{*name, *kind};
+    return group;
+  }
+
+  Rows first_;
+  Rows afterStrength_;
+  Rows afterNoStrength_;
+};
+
 }  // namespace
 
 bool SameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+}
+
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  std::transform(folded.begin(), folded.end(), folded.begin(), FoldCase);
+  return folded;
 }
 
 bool IsPlayer(const PlayerId& player, std::string_view name, PlayerKind kind) {
@@ -468,6 +589,7 @@ int SheetTotal(GameMode mode, const KeptScores& scores) {
 }
 
 void KeepGame(sqlite3* db, GameMode mode, const std::vector<PlayerResult>& players, UtcSeconds finished) {
+  const auto versionBefore = HistoryVersion(db);
   Rows game(db, "INSERT INTO games (id, finished, mode) VALUES (?1, ?2, ?3)");
   if (const auto id = FreeGameId(db)) game.BindInteger(1, *id);
   game.BindText(2, IsoUtc(finished));
@@ -477,26 +599,40 @@ void KeepGame(sqlite3* db, GameMode mode, const std::vector<PlayerResult>& playe
   for (std::size_t seat = 1; seat <= players.size(); ++seat) {
     KeepPlayer(db, id, static_cast<int>(seat), players[seat - 1], mode);
   }
+  if (versionBefore) AddToCachedGames(db, *versionBefore, KeptGameOf(id, mode, players, finished));
 }
 
 GameHistory::GameHistory(std::filesystem::path storeFile, std::chrono::milliseconds busyTimeout)
     : storeFile_(std::move(storeFile)), busyTimeout_(busyTimeout) {}
 
-HistoryRead GameHistory::ReadAll() const { return Read(nullptr); }
+HistoryRead GameHistory::ReadAll() const { return Read(nullptr, nullptr); }
 
-HistoryRead GameHistory::ReadPlayer(const PlayerId& player) const { return Read(&player); }
+HistoryRead GameHistory::ReadPlayer(const PlayerId& player) const {
+  std::optional<std::int64_t> version;
+  HistoryRead read = Read(&player, &version);
+  if (version) CachePlayerGames(storeFile_, player, read, *version);
+  return read;
+}
 
-HistoryRead GameHistory::Read(const PlayerId* player) const {
+// For one player: the copy when it is current; otherwise the games, and in `staleCopy` the count
+// of changes they were read at, so that the caller can remake the copy.
+HistoryRead GameHistory::Read(const PlayerId* player, std::optional<std::int64_t>* staleCopy) const {
   SettingsStore settings(storeFile_, busyTimeout_);
   if (!settings.Open(store::RootKey, StoreAccess::Read)) return {{}, 0, settings.LastError()};
   sqlite3* db = settings.Connection();
   try {
     if (db == nullptr || !HasGameTables(db)) return {};
-    // Thousands of games are megabytes: mapped, their pages are read in place instead of copied.
-    ExecuteSql(db, "PRAGMA mmap_size = 268435456");
     // One read transaction, so that a game committed half-way through the reading is not torn.
     ExecuteSql(db, "BEGIN");
-    auto games = ReadGameRows(db, player);
+    if (player != nullptr) {
+      if (auto cached = CachedPlayerGames(db, *player)) {
+        ExecuteSql(db, "COMMIT");
+        return std::move(*cached);
+      }
+      *staleCopy = HistoryVersion(db);
+    }
+    GameList games;
+    ReadGameRows(db, player, games);
     Strays strays;
     ReadPlayerRows(db, player, games, strays);
     ReadEntryRows(db, player, games, strays);
@@ -507,8 +643,8 @@ HistoryRead GameHistory::Read(const PlayerId* player) const {
   }
 }
 
-// Grouped as the column compares names, without regard to the case of ASCII letters; the bare
-// name is taken from the group's latest game's row.
+// Names group as the column compares them, without regard to the case of ASCII letters; each is
+// spelled as in the group's latest game.
 std::vector<PlayerId> GameHistory::ReadPlayers() const {
   SettingsStore settings(storeFile_, busyTimeout_);
   if (!settings.Open(store::RootKey, StoreAccess::Read)) return {};
@@ -516,12 +652,13 @@ std::vector<PlayerId> GameHistory::ReadPlayers() const {
   std::vector<PlayerId> players;
   try {
     if (db == nullptr || !HasGameTables(db)) return {};
-    Rows rows(db, "SELECT name, kind, strength, max(game) FROM game_players GROUP BY name, kind, strength");
-    while (rows.Step()) {
-      const auto name = rows.Text(0);
-      const auto kind = KindOf(rows.Text(1), rows.Text(2), rows.IsNull(2));
-      if (name && kind) players.push_back({*name, *kind});
+    ExecuteSql(db, "BEGIN");
+    PlayerWalk walk(db);
+    for (auto group = walk.Next(nullptr); group; group = walk.Next(&*group)) {
+      if (group->Player) players.push_back(std::move(*group->Player));
     }
+    std::reverse(players.begin(), players.end());
+    ExecuteSql(db, "COMMIT");
   } catch (const StoreError&) {
     return {};
   }
@@ -534,6 +671,7 @@ SaveFailure GameHistory::Forget(const PlayerId& player) const {
   try {
     settings.BeginUpdate();
     ForgetRows(settings.Connection(), player);
+    ForgetCachedGames(settings.Connection(), player);
     settings.Commit();
   } catch (const StoreError& error) {
     return error.what();

@@ -30,6 +30,8 @@ struct PlayerId {
 };
 
 bool SameName(std::string_view a, std::string_view b);
+// The name with its ASCII letters made small: two names that are the same name fold alike.
+std::string FoldedName(std::string_view name);
 bool IsPlayer(const PlayerId& player, std::string_view name, PlayerKind kind);
 
 // The columns of game_entries that hold the categories' points, in category order; the export's too.
@@ -94,9 +96,11 @@ class GameHistory {
   explicit GameHistory(std::filesystem::path storeFile,
                        std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout);
 
-  // Both read without the write lock and change nothing; the games come whole, every player
-  // of them.
+  // Every kept game whole, every player of it; read without the write lock, changing nothing.
   HistoryRead ReadAll() const;
+  // The player's games, each with the player's own seats only; from the player's copy of them
+  // when it is current (see PlayerGamesCache), otherwise read from the games themselves, and the
+  // copy then remade if the store is free.
   HistoryRead ReadPlayer(const PlayerId& player) const;
   // Every player with a kept game, each name as last kept; read from the players' index alone,
   // without their games. Empty when the store cannot be read.
@@ -106,7 +110,7 @@ class GameHistory {
   SaveFailure Forget(const PlayerId& player) const;
 
  private:
-  HistoryRead Read(const PlayerId* player) const;
+  HistoryRead Read(const PlayerId* player, std::optional<std::int64_t>* staleCopy) const;
 
   std::filesystem::path storeFile_;
   std::chrono::milliseconds busyTimeout_;

@@ -82,7 +82,33 @@ constexpr const char* CreateTables =
     "                                             game NOT NULL,"
     "                                             state TEXT NOT NULL CHECK (state IN ('playing', 'aside')),"
     "                                             copy TEXT NOT NULL,"
-    "                                             saved TEXT NOT NULL);";
+    "                                             saved TEXT NOT NULL);"
+    // Layout 5: a count of the changes to the kept games, raised by triggers whatever tool makes
+    // them, and each player's kept games copied as the last full reading found them, one packed
+    // blob a game (see PlayerGamesCache), valid while the count is the one in statistics_players.
+    // A player's key is the kind's word, "/" and the name with ASCII letters folded.
+    "CREATE TABLE IF NOT EXISTS history_version (id INTEGER PRIMARY KEY CHECK (id = 1),"
+    "                                            version INTEGER NOT NULL);"
+    "INSERT OR IGNORE INTO history_version (id, version) VALUES (1, 0);"
+    "CREATE TABLE IF NOT EXISTS statistics_players (player TEXT PRIMARY KEY,"
+    "                                               version INTEGER NOT NULL,"
+    "                                               unreadable INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS statistics_games (player TEXT NOT NULL,"
+    "                                             game INTEGER NOT NULL,"
+    "                                             sheets BLOB NOT NULL,"
+    "                                             PRIMARY KEY (player, game)) WITHOUT ROWID;";
+
+// Every insert, update and delete of a row of the kept games raises history_version's count.
+std::string HistoryTriggers() {
+  std::string sql;
+  for (const std::string table : {"games", "game_players", "game_entries"}) {
+    for (const std::string event : {"insert", "update", "delete"}) {
+      sql += "CREATE TRIGGER IF NOT EXISTS " + table + "_" + event + " AFTER " + event + " ON " + table +
+             " BEGIN UPDATE history_version SET version = version + 1 WHERE id = 1; END;";
+    }
+  }
+  return sql;
+}
 
 // The layout that keeps a game in progress for each copy of the program.
 constexpr int UnfinishedGamesLayout = 4;
@@ -322,6 +348,7 @@ bool SettingsStore::HasTable(std::string_view table) {
 // a store of an older layout gains the new tables and keeps every key and value.
 void SettingsStore::PrepareSchema() {
   ExecuteSql(db_, CreateTables);
+  ExecuteSql(db_, HistoryTriggers().c_str());
   int layout = 0;
   {
     SqliteStatement version(db_, "PRAGMA user_version");

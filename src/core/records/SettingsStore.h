@@ -39,11 +39,14 @@ class SettingsStore {
   static constexpr std::chrono::milliseconds DefaultBusyTimeout{5000};
   // The layout version kept in PRAGMA user_version, for later migrations: 2 added the tables of
   // the game in progress, 3 those of the finished games, 4 a game in progress for each copy of the
-  // program and the games put aside.
-  static constexpr int SchemaVersion = 4;
+  // program and the games put aside, 5 the count of changes to the kept games and each player's
+  // copy of them.
+  static constexpr int SchemaVersion = 5;
   // The oldest layout version whose program may write a store of this layout (see
   // SettingsStore.cpp): layouts 2 and 3 only added tables, but a program of layout 3 or older
-  // would overwrite another copy's game, so it only reads a store of layout 4.
+  // would overwrite another copy's game, so it only reads a store of layout 4. Layout 5 only adds:
+  // a program of layout 4 that keeps a game raises the count through the store's own triggers,
+  // and the copies it leaves stale are remade.
   static constexpr int OldestWriterVersion = 4;
 
   explicit SettingsStore(std::filesystem::path file,

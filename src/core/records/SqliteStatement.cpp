@@ -48,6 +48,14 @@ SqliteStatement& SqliteStatement::BindInteger(int index, std::int64_t value) {
   return *this;
 }
 
+SqliteStatement& SqliteStatement::BindBlob(int index, std::string_view bytes) {
+  if (sqlite3_bind_blob64(statement_, index, bytes.data() != nullptr ? bytes.data() : "", bytes.size(),
+                          SQLITE_TRANSIENT) != SQLITE_OK) {
+    Fail();
+  }
+  return *this;
+}
+
 bool SqliteStatement::Step() {
   const int result = sqlite3_step(statement_);
   if (result == SQLITE_ROW) return true;
@@ -78,6 +86,13 @@ std::string SqliteStatement::ColumnText(int column) const {
 int SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int(statement_, column); }
 
 std::int64_t SqliteStatement::ColumnInt64(int column) const { return sqlite3_column_int64(statement_, column); }
+
+std::string_view SqliteStatement::ColumnBlob(int column) const {
+  const void* bytes = sqlite3_column_blob(statement_, column);
+  const int length = sqlite3_column_bytes(statement_, column);
+  return bytes == nullptr ? std::string_view()
+                          : std::string_view(static_cast<const char*>(bytes), static_cast<std::size_t>(length));
+}
 
 void SqliteStatement::Fail() const { ThrowFrom(db_); }
 

@@ -22,6 +22,8 @@ class SqliteStatement {
   // Binds text to the 1-based parameter index; the text is copied.
   SqliteStatement& Bind(int index, std::string_view text);
   SqliteStatement& BindInteger(int index, std::int64_t value);
+  // Binds the bytes as a blob; they are copied.
+  SqliteStatement& BindBlob(int index, std::string_view bytes);
   // Runs to the next row: true when a row is there, false when the statement is done.
   bool Step();
   // Runs a statement that returns no rows.
@@ -33,6 +35,8 @@ class SqliteStatement {
   std::string ColumnText(int column) const;
   int ColumnInt(int column) const;
   std::int64_t ColumnInt64(int column) const;
+  // The column's bytes, valid until the next Step or Reset.
+  std::string_view ColumnBlob(int column) const;
 
  private:
   [[noreturn]] void Fail() const;

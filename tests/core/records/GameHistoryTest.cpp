@@ -199,7 +199,8 @@ TEST_F(GameHistoryTest, AStoreWithoutGamesReadsEmptyAndOneThatCannotBeReadSaysWh
 }
 
 // Rows another tool has edited: the game they belong to is skipped and counted, the others read,
-// and the file stays as it was.
+// and the kept games stay as they were. Ann's copy of her games was current before the edit: the
+// edit leaves it stale, whatever it changed.
 TEST_F(GameHistoryTest, AGameWhoseRowsWereEditedIsSkippedAndCounted) {
   struct Case {
     const char* What;
@@ -242,8 +243,9 @@ TEST_F(GameHistoryTest, AGameWhoseRowsWereEditedIsSkippedAndCounted) {
     SCOPED_TRACE(each.What);
     std::filesystem::remove(file);
     for (int game = 1; game <= 3; ++game) Keep(GameMode::Regular, {Player("Ann", 100 * game), Player("Bob", 50)});
+    ASSERT_EQ(IdsOf(history.ReadPlayer({"Ann", PlayerKind::Person}).Games), (std::vector<std::int64_t>{1, 2, 3}));
     RawDatabase(file).Execute(each.Edit);
-    const auto before = ReadBytes(file);
+    const auto before = RawDatabase(file).KeptGameRows();
 
     const auto all = history.ReadAll();
     EXPECT_EQ(all.Failure, std::nullopt);
@@ -254,7 +256,8 @@ TEST_F(GameHistoryTest, AGameWhoseRowsWereEditedIsSkippedAndCounted) {
                                                                           : std::vector<std::int64_t>{1, 2, 3};
     EXPECT_EQ(IdsOf(ann.Games), annsGames);
     EXPECT_EQ(ann.Unreadable, each.UnreadableOfAnn);
-    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(history.ReadPlayer({"ann", PlayerKind::Person}).Unreadable, each.UnreadableOfAnn) << "from the remade copy";
+    EXPECT_EQ(RawDatabase(file).KeptGameRows(), before);
   }
   EXPECT_EQ(UnreadableNotice(2), "2 games could not be read");
   EXPECT_EQ(UnreadableNotice(1), "1 game could not be read");

@@ -50,6 +50,22 @@ class RawDatabase {
     return rows.empty() ? std::string() : rows.front();
   }
 
+  // Every row of the kept games, each value quoted with its storage class, to see that nothing changed.
+  std::vector<std::string> KeptGameRows() {
+    std::vector<std::string> rows = Column("SELECT quote(id) || '|' || quote(finished) || '|' || quote(mode) FROM games ORDER BY id");
+    for (const auto& row : Column("SELECT quote(game) || '|' || quote(seat) || '|' || quote(name) || '|' || quote(kind) || "
+                                  "'|' || quote(strength) || '|' || quote(total) || '|' || quote(points_lost) || '|' || "
+                                  "quote(luck) FROM game_players ORDER BY game, seat")) {
+      rows.push_back(row);
+    }
+    for (const auto& row : Column("SELECT quote(game) || '|' || quote(seat) || '|' || quote(sheet_column) || '|' || "
+                                  "quote(ones) || '|' || quote(chance) || '|' || quote(five_of_a_kind) FROM game_entries "
+                                  "ORDER BY game, seat, sheet_column")) {
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
   // Every value as "key|name|storage class|quoted data", to see that nothing changed.
   std::vector<std::string> AllValues() {
     return Column(

@@ -159,7 +159,7 @@ TEST_F(SavedGameStoreTest, AnOlderStoreIsBroughtUpKeepingItsGamesKeysAndValues) 
   ASSERT_TRUE(settings.Open(store::OptionsKey));
   settings.Close();
   RawDatabase raw(file);
-  EXPECT_EQ(raw.Single("PRAGMA user_version"), "4");
+  EXPECT_EQ(raw.Single("PRAGMA user_version"), std::to_string(SettingsStore::SchemaVersion));
   EXPECT_EQ(raw.Single("SELECT oldest_writer FROM format"), "4");
   EXPECT_EQ(raw.AllValues(), valuesBefore);
   EXPECT_EQ(raw.Single("SELECT count(*) FROM saved_games"), "0");

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the About box's animation and writes it as an RLE8 AVI clip: a die tumbles across the
 // felt above the word "Kubaro!", whose letters light up one after another.
@@ -22,7 +23,19 @@ constexpr int FrameCount = 10;
 constexpr std::uint32_t MicrosecondsPerFrame = 100000;
 constexpr double Pi = 3.14159265358979323846;
 
-enum Colour : std::uint8_t { Felt, FeltDark, Shadow, DieBody, DieEdge, DieSide, Pip, PipOne, Text, TextShadow, TextLit };
+enum Colour : std::uint8_t {
+  Felt,
+  FeltDark,
+  Shadow,
+  DieBody,
+  DieEdge,
+  DieSide,
+  Pip,
+  PipOne,
+  Text,
+  TextShadow,
+  TextLit
+};
 
 const std::vector<std::uint32_t> Palette = {
     0xFF1F7A45,  // Felt
@@ -92,7 +105,8 @@ void DrawGlyph(Canvas& canvas, const Glyph& glyph, int left, int top, Colour col
     for (int column = 0; column < 5; ++column) {
       if (glyph[row][column] != '#') continue;
       for (int dy = 0; dy < GlyphScale; ++dy) {
-        for (int dx = 0; dx < GlyphScale; ++dx) canvas.Set(left + column * GlyphScale + dx, top + row * GlyphScale + dy, colour);
+        for (int dx = 0; dx < GlyphScale; ++dx)
+          canvas.Set(left + column * GlyphScale + dx, top + row * GlyphScale + dy, colour);
       }
     }
   }

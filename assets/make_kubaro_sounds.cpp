@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the game's three sample sounds as 16-bit PCM mono wave files:
 // roll.wav (dice rattling in a cup), kubaro.wav (a fanfare for five of a kind) and
@@ -89,7 +90,8 @@ Samples Fanfare() {
   };
   const Note notes[] = {{523.25, 0.00, 0.13}, {659.25, 0.13, 0.13}, {783.99, 0.26, 0.13}, {1046.50, 0.39, 0.55}};
   Samples fanfare;
-  for (const Note& note : notes) MixAt(fanfare, Brass(note.frequency, note.length, note.length > 0.3 ? 0.006 : 0.0), note.start, 1.0);
+  for (const Note& note : notes)
+    MixAt(fanfare, Brass(note.frequency, note.length, note.length > 0.3 ? 0.006 : 0.0), note.start, 1.0);
   return fanfare;
 }
 
@@ -138,7 +140,8 @@ bool WriteWave(const std::filesystem::path& path, Samples samples) {
   PutU16(out, 16);  // bits a sample
   out.write("data", 4);
   PutU32(out, dataBytes);
-  for (const double s : samples) PutU16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * 32767.0))));
+  for (const double s : samples)
+    PutU16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * 32767.0))));
   return static_cast<bool>(out.flush());
 }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer players' strength and speed: one-player games of each strength through the game
 // table on the same seeds, in both modes, and the time of each decision on the calling thread.
@@ -12,10 +13,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <string>
 #include <thread>
-#include <ctime>
 #include <vector>
 
 #include "QuietTable.h"
@@ -56,7 +57,8 @@ double PlayOne(GameMode mode, ComputerPlayer& player, unsigned seed, std::vector
   return table.Situation().Players.at(0).Total;
 }
 
-Played PlayMany(GameMode mode, ComputerStrength strength, const strategy::RegularTable* regular, int games, int threads) {
+Played PlayMany(GameMode mode, ComputerStrength strength, const strategy::RegularTable* regular, int games,
+                int threads) {
   std::vector<Played> parts(threads);
   std::vector<std::thread> workers;
   for (int t = 0; t < threads; ++t) {
@@ -100,7 +102,8 @@ double ErrorsApart(const Summary& a, const Summary& b) {
 // One untimed game of each strength first, so that no decision counts the tables built on first use.
 void WarmUp(GameMode mode, const strategy::RegularTable* regular) {
   std::vector<double> untimed;
-  for (int s = 0; s < 3; ++s) PlayOne(mode, *MakeComputerPlayer(static_cast<ComputerStrength>(s), 0, regular), 0, untimed);
+  for (int s = 0; s < 3; ++s)
+    PlayOne(mode, *MakeComputerPlayer(static_cast<ComputerStrength>(s), 0, regular), 0, untimed);
 }
 
 void ReportMode(GameMode mode, const strategy::RegularTable* regular, int games, int threads) {

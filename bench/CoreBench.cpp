@@ -1,15 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <unistd.h>
 
 #include "core/game/GameTable.h"
 #include "core/game/ScoreHints.h"
-#include "core/records/HighScorePassword.h"
 #include "core/records/FinishedGameRecord.h"
+#include "core/records/HighScorePassword.h"
 #include "core/records/TopTenTable.h"
 
 namespace kubaro {

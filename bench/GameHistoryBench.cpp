@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kept games on a store that holds GAMES of them (100,000 unless the environment says): keeping
 // one more at game over (with the top-ten entry, one durable commit), and reading one player's
@@ -14,12 +15,12 @@
 #include <vector>
 
 #include "PlausibleGames.h"
+#include "core/records/FinishedGameRecord.h"
 #include "core/records/GameCsv.h"
-#include "core/records/SavedGameStore.h"
 #include "core/records/GameHistory.h"
 #include "core/records/PlayerStatistics.h"
+#include "core/records/SavedGameStore.h"
 #include "core/records/StoreNames.h"
-#include "core/records/FinishedGameRecord.h"
 #include "core/records/TopTenTable.h"
 
 namespace kubaro {
@@ -37,8 +38,8 @@ const int KeptGames = KeptGamesAsked();
 class HistoryStore {
  public:
   explicit HistoryStore(GameMode mode)
-      : folder_(std::filesystem::temp_directory_path() /
-                ("kubaro-history-bench-" + std::to_string(getpid()) + (mode == GameMode::Triple ? "-triple" : "-regular"))) {
+      : folder_(std::filesystem::temp_directory_path() / ("kubaro-history-bench-" + std::to_string(getpid()) +
+                                                          (mode == GameMode::Triple ? "-triple" : "-regular"))) {
     std::filesystem::create_directories(folder_);
     Fill(mode);
   }
@@ -168,7 +169,10 @@ BENCHMARK(SaveGameInProgress)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(21)
-    ->ComputeStatistics("max", [](const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); })
+    ->ComputeStatistics("max",
+                        [](const std::vector<double>& values) {
+                          return *std::max_element(values.begin(), values.end());
+                        })
     ->ReportAggregatesOnly();
 
 }  // namespace

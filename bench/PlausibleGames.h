@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -30,7 +31,8 @@ inline PlayerResult PlausiblePlayer(std::string name, PlayerKind kind, GameMode 
 }
 
 inline std::vector<PlayerResult> AnnAgainstExpert(GameMode mode, std::mt19937& random) {
-  return {PlausiblePlayer("Ann", PlayerKind::Person, mode, random), PlausiblePlayer("Ann", PlayerKind::Expert, mode, random)};
+  return {PlausiblePlayer("Ann", PlayerKind::Person, mode, random),
+          PlausiblePlayer("Ann", PlayerKind::Expert, mode, random)};
 }
 
 // Keeps `count` games of the mode, an hour apart and ending now, inside the update the caller began.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Regular strategy probe: the table's time and memory, the time of one question, and what games
 // played by the ranked choices score against the table's optimum.
@@ -108,10 +109,11 @@ void ReportQuestions(const RegularTable& table) {
   std::sort(micros.begin(), micros.end());
   double sum = 0;
   for (double m : micros) sum += m;
-  std::printf("questions (thread CPU time): %zu, mean %.1f us, median %.1f us, 99.9th percentile %.1f us,"
-              " slowest %.1f us (checksum %.3f)\n",
-              micros.size(), sum / micros.size(), micros[micros.size() / 2], micros[micros.size() * 999 / 1000],
-              micros.back(), checksum);
+  std::printf(
+      "questions (thread CPU time): %zu, mean %.1f us, median %.1f us, 99.9th percentile %.1f us,"
+      " slowest %.1f us (checksum %.3f)\n",
+      micros.size(), sum / micros.size(), micros[micros.size() / 2], micros[micros.size() * 999 / 1000], micros.back(),
+      checksum);
 }
 
 }  // namespace
@@ -128,10 +130,10 @@ int main(int argc, char** argv) {
   const auto start = Clock::now();
   const RegularTable table = RegularTable::Compute(AllOpen, threads);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  std::printf("table: %.2f s on %d threads (%.2f s CPU), %.2f MiB of values, peak RSS %ld KiB before"
-              " and %ld KiB after\n",
-              seconds, threads, ProcessCpuSeconds() - cpuBefore, table.MemoryBytes() / 1048576.0, rssBefore,
-              PeakRssKiB());
+  std::printf(
+      "table: %.2f s on %d threads (%.2f s CPU), %.2f MiB of values, peak RSS %ld KiB before"
+      " and %ld KiB after\n",
+      seconds, threads, ProcessCpuSeconds() - cpuBefore, table.MemoryBytes() / 1048576.0, rssBefore, PeakRssKiB());
   std::printf("optimum: %.4f points\n", table.Optimum());
   ReportQuestions(table);
   ReportGames(table, games, threads);

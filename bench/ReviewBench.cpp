@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game review's cost: four-player Triple games played by computer players at a table with a
 // GameReview listening, and the review window opened on each game at its end.
@@ -39,13 +40,21 @@ class TimedReview : public TableListener {
   void GameStarted(GameMode mode, const std::vector<std::string>& players) override {
     Timed([&] { review_.GameStarted(mode, players); });
   }
-  void TurnBegan(int player) override { Timed([&] { review_.TurnBegan(player); }); }
-  void RollStarted(const OneBased<bool, DiceTotal>& kept) override { Timed([&] { review_.RollStarted(kept); }); }
-  void DiceCameToRest(const Dice& faces) override { Timed([&] { review_.DiceCameToRest(faces); }); }
+  void TurnBegan(int player) override {
+    Timed([&] { review_.TurnBegan(player); });
+  }
+  void RollStarted(const OneBased<bool, DiceTotal>& kept) override {
+    Timed([&] { review_.RollStarted(kept); });
+  }
+  void DiceCameToRest(const Dice& faces) override {
+    Timed([&] { review_.DiceCameToRest(faces); });
+  }
   void CategoryScored(int player, int category, int column, int points) override {
     Timed([&] { review_.CategoryScored(player, category, column, points); });
   }
-  void GameOver(const std::vector<PlayerResult>& totals) override { Timed([&] { review_.GameOver(totals); }); }
+  void GameOver(const std::vector<PlayerResult>& totals) override {
+    Timed([&] { review_.GameOver(totals); });
+  }
 
  private:
   template <typename Call>
@@ -80,8 +89,8 @@ Run PlayAndOpen(unsigned seed) {
   table.AcceptSetup();
   table.FormActivate();
   std::vector<std::unique_ptr<ComputerPlayer>> players;
-  for (const ComputerStrength strength : {ComputerStrength::Easy, ComputerStrength::Good, ComputerStrength::Expert,
-                                          ComputerStrength::Expert}) {
+  for (const ComputerStrength strength :
+       {ComputerStrength::Easy, ComputerStrength::Good, ComputerStrength::Expert, ComputerStrength::Expert}) {
     players.push_back(MakeComputerPlayer(strength, seed, nullptr));
   }
   while (!table.IsGameOver()) {
@@ -118,11 +127,13 @@ long FromEnvironment(const char* name, long fallback) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr)
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   const long games = std::max(1L, FromEnvironment("GAMES", 21));
   const auto firstSeed = static_cast<unsigned>(FromEnvironment("FIRST_SEED", 1));
-  PlayAndOpen(firstSeed + static_cast<unsigned>(games));  // uncounted: the first use builds the policy's tables and Qt's fonts
+  PlayAndOpen(firstSeed +
+              static_cast<unsigned>(games));  // uncounted: the first use builds the policy's tables and Qt's fonts
   std::vector<double> review, wall, cpu, total, slowest;
   std::size_t decisions = 0;
   for (long game = 0; game < games; ++game) {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Roll probe: the CPU time of one roll on a real window, pacing aside.
 //
@@ -25,20 +26,19 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/records/SettingsStore.h"
+#include "core/records/StoreNames.h"
 #include "ui/app/KubaroApplication.h"
 #include "ui/app/KubaroProgram.h"
+#include "ui/art/ArtPicture.h"
 #include "ui/controls/TRaiseLowerButton.h"
 #include "ui/dialogs/TPlayerGet.h"
 #include "ui/game/TKubaroForm.h"
-#include "ui/art/ArtPicture.h"
-#include "core/records/SettingsStore.h"
-#include "core/records/StoreNames.h"
 
 namespace {
 
-constexpr const char* CategoryNames[] = {"Ones", "Twos",  "Threes",    "Fours",  "Fives",
-                                         "Sixes", "Triple", "Fourtlet", "Small",  "Large",
-                                         "FullHouse", "Chance", "KubaroButton"};
+constexpr const char* CategoryNames[] = {"Ones",     "Twos",  "Threes", "Fours",     "Fives",  "Sixes",       "Triple",
+                                         "Fourtlet", "Small", "Large",  "FullHouse", "Chance", "KubaroButton"};
 
 double ThreadCpuMicroseconds() {
   timespec now{};

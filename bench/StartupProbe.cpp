@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe: the time from process start to the main window's first paint.
 //
@@ -11,6 +12,7 @@
 // right after the paint, without tearing down: the peak memory that /usr/bin/time reports is then
 // the peak of start-up alone. bench/startup.sh runs both modes in turn under one X server and compares them.
 
+#include <unistd.h>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -18,7 +20,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <ctime>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,11 +28,11 @@
 #include <sstream>
 #include <string>
 
+#include "core/records/SqliteTableStore.h"
 #include "ui/app/KubaroApplication.h"
 #include "ui/app/KubaroProgram.h"
-#include "ui/game/TKubaroForm.h"
 #include "ui/art/KubaroFonts.h"
-#include "core/records/SqliteTableStore.h"
+#include "ui/game/TKubaroForm.h"
 
 namespace {
 
@@ -98,8 +99,7 @@ class FirstFrame : public QObject {
 };
 
 int Usage(const char* program) {
-  std::fprintf(stderr, "usage: %s main STORE_FOLDER | empty WIDTHxHEIGHT | text WIDTHxHEIGHT STORE_FOLDER\n",
-               program);
+  std::fprintf(stderr, "usage: %s main STORE_FOLDER | empty WIDTHxHEIGHT | text WIDTHxHEIGHT STORE_FOLDER\n", program);
   return 2;
 }
 
@@ -140,8 +140,9 @@ int RunText(int argc, char** argv) {
   QSize size;
   if (argc < 4 || !ReadSize(argv[2], size)) return Usage(argv[0]);
   QApplication application(argc, argv);
-  kubaro::SqliteTableStore store(std::filesystem::path(argv[3]) / "settings.sqlite", std::filesystem::current_path(),
-                                [](const std::string&) {}, [](const std::string&) {});
+  kubaro::SqliteTableStore store(
+      std::filesystem::path(argv[3]) / "settings.sqlite", std::filesystem::current_path(), [](const std::string&) {},
+      [](const std::string&) {});
   store.ImportLegacyScoresIfPresent();
   store.ReadSoundSwitch();
   QWidget window;

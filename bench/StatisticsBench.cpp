@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Statistics window on a store of kept games of two seats each (a person and the Expert
 // computer; every game reviewed, so all three charts have lines), among NAMES distinct names, the
@@ -10,10 +11,10 @@
 //                                          # offscreen unless DISPLAY is set
 //
 // The store goes to $TMPDIR, filled once at start and removed at the end.
-#include <QApplication>
-#include <QRadioButton>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <QApplication>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <chrono>
@@ -40,7 +41,6 @@ namespace {
 using namespace kubaro;
 using Clock = std::chrono::steady_clock;
 
-
 long EnvironmentNumber(const char* name, long fallback) {
   const char* text = std::getenv(name);
   return text != nullptr ? std::strtol(text, nullptr, 10) : fallback;
@@ -60,7 +60,8 @@ void Fill(const std::filesystem::path& file, GameMode mode, long games, long nam
         bench::PlausiblePlayer(NameOf((2 * game + 1) % names), PlayerKind::Expert, mode, random)};
     KeepGame(settings.Connection(), mode, players, first + std::chrono::hours(game));
   }
-  sqlite3_exec(settings.Connection(), "UPDATE game_players SET points_lost = (game % 37) / 2.0", nullptr, nullptr, nullptr);
+  sqlite3_exec(settings.Connection(), "UPDATE game_players SET points_lost = (game % 37) / 2.0", nullptr, nullptr,
+               nullptr);
   settings.Commit();
 }
 
@@ -114,7 +115,8 @@ Run Open(const GameHistory& history, GameMode mode) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr)
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   const long runs = std::max(1L, EnvironmentNumber("RUNS", 21));
   const char* modeName = std::getenv("MODE");
@@ -141,11 +143,12 @@ int main(int argc, char** argv) {
     cpu.push_back(timed.Cpu);
     allCharts.push_back(timed.AllChartsWall);
   }
-  std::printf("%ld %s games among %ld names, %ld runs\n", games, mode == GameMode::Triple ? "Triple" : "Regular",
-              names, runs);
+  std::printf("%ld %s games among %ld names, %ld runs\n", games, mode == GameMode::Triple ? "Triple" : "Regular", names,
+              runs);
   std::printf("first opening, reading every game of Ann's and making her copy: %.1f ms wall\n", first.Wall);
-  std::printf("opening to the first paint: median %.1f ms wall, %.1f ms thread CPU; slowest %.1f ms wall (budget 150 ms)\n",
-              Median(wall), Median(cpu), *std::max_element(wall.begin(), wall.end()));
+  std::printf(
+      "opening to the first paint: median %.1f ms wall, %.1f ms thread CPU; slowest %.1f ms wall (budget 150 ms)\n",
+      Median(wall), Median(cpu), *std::max_element(wall.begin(), wall.end()));
   std::printf("of which reading the players and Ann's games and working out her figures: median %.1f ms thread CPU\n",
               Median(reading));
   std::printf("with the hidden tabs' charts drawn too: median %.1f ms wall\n", Median(allCharts));

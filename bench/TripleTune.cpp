@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tunes the best-known Triple policy's weights on seeds the benchmark never uses, in two steps:
 //   measure: plays games with the current weights and takes the face-count chances (how many dice
@@ -73,7 +74,8 @@ TripleBestKnownWeights WeightsFrom(const CellTally& tally, const TripleBestKnown
   TripleBestKnownWeights weights = before;
   const double games = static_cast<double>(tally.Games);
   for (int category = 0; category < CategoryCount; ++category) {
-    for (int column = 0; column < TripleColumns; ++column) weights.Par[category][column] = tally.Points[category][column] / games;
+    for (int column = 0; column < TripleColumns; ++column)
+      weights.Par[category][column] = tally.Points[category][column] / games;
   }
   for (int face = 0; face < UpperCategoryCount; ++face) {
     for (int count = 0; count < 6; ++count) {
@@ -88,8 +90,8 @@ void PrintWeights(const TripleBestKnownWeights& weights) {
   for (const auto& par : weights.Par) std::printf("  {%.2f, %.2f, %.2f},\n", par[0], par[1], par[2]);
   std::printf("BonusWeight: %.2f\nFaceCountChances:\n", weights.BonusWeight);
   for (const auto& chances : weights.FaceCountChances) {
-    std::printf("  {%.4f, %.4f, %.4f, %.4f, %.4f, %.4f},\n", chances[0], chances[1], chances[2], chances[3],
-                chances[4], chances[5]);
+    std::printf("  {%.4f, %.4f, %.4f, %.4f, %.4f, %.4f},\n", chances[0], chances[1], chances[2], chances[3], chances[4],
+                chances[5]);
   }
 }
 

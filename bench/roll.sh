@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The CPU time of one roll on a real window under Xvfb, pacing aside (median over ROLLS rolls).
 # Usage: bench/roll.sh [ROLLS] [BUILD_DIR]      (defaults: 600, build)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of two builds against each other, interleaved in one session so that both meet the same
 # machine: each round runs the main window and the empty window of one build, then of the other,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up against the floor of an empty window: time from process start to the first paint and
 # peak resident memory, each the median of RUNS runs of the probes in turn under one X server.

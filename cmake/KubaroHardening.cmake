@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's usual hardening: fortified libc calls, stack protector, stack-clash and control-flow
 # protection, a position-independent executable, and full RELRO with immediate binding.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack after it made the packages. The debug-symbols package of CMake 3.25 lists its file
 # in md5sums by its path in the build folder, and has no documentation folder; it is rebuilt with

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the AppStream metainfo from its template. The home page, and the screenshot published
 # beside it, are named only when there is a home page: an address left empty is left out.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack on the staged package, before it is packed: adds what only the Debian package has
 # (the changelog, one entry for each release of the metainfo signed by the package's maintainer,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The rules of the house, checked on the sources so that no change breaks them quietly:
 # nothing under src/core includes Qt or anything of src/ui; no window opens the settings store

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the tests that drive the real program on a virtual X screen with real keys and clicks.
 # Sourced, not run.

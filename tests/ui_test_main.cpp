@@ -1,9 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 // GUI tests need a QApplication; without a display they fall back to the offscreen platform.
 int main(int argc, char** argv) {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any value as an unfinished game of a store, of any storage class: listing it may only give a
 // reason, or a game that passes every check, reads back the same from its own text and puts a
@@ -66,9 +67,7 @@ void Put(const std::filesystem::path& file, FuzzedDataProvider& input) {
   sqlite3_prepare_v2(db, "INSERT INTO unfinished_games (game, state, copy, saved) VALUES (?1, 'playing', '', '')", -1,
                      &put, nullptr);
   switch (input.ConsumeIntegralInRange(0, 3)) {
-    case 0:
-      sqlite3_bind_int64(put, 1, input.ConsumeIntegral<std::int64_t>());
-      break;
+    case 0: sqlite3_bind_int64(put, 1, input.ConsumeIntegral<std::int64_t>()); break;
     case 1: {
       const auto bytes = input.ConsumeRandomLengthString(64);
       sqlite3_bind_blob(put, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A store whose table values and kept games an outside tool has edited: any key spelling, any
 // name, any storage class, any text, rows of the game tables added, changed and removed. Reading
@@ -18,12 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "core/records/FinishedGameRecord.h"
 #include "core/records/GameCsv.h"
 #include "core/records/GameHistory.h"
 #include "core/records/PlayerStatistics.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
-#include "core/records/FinishedGameRecord.h"
 #include "core/records/TopTenTable.h"
 
 namespace {
@@ -36,9 +37,8 @@ using kubaro::TopTenTable;
 const std::filesystem::path& Folder() {
   static const auto folder = [] {
     const std::filesystem::path shm("/dev/shm");
-    auto path =
-        (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
-        ("kubaro-store-fuzz-" + std::to_string(getpid()));
+    auto path = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
+                ("kubaro-store-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(path);
     return path;
   }();
@@ -56,8 +56,7 @@ class Database {
 
   void Put(const std::string& key, const std::string& name, FuzzedDataProvider& input) {
     sqlite3_stmt* put = nullptr;
-    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO vals (key, name, data) VALUES (?1, ?2, ?3)", -1,
-                       &put, nullptr);
+    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO vals (key, name, data) VALUES (?1, ?2, ?3)", -1, &put, nullptr);
     sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(put, 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     BindData(put, 3, input);
@@ -110,15 +109,9 @@ class Database {
 
   static void BindData(sqlite3_stmt* put, int index, FuzzedDataProvider& input) {
     switch (input.ConsumeIntegralInRange(0, 5)) {
-      case 0:
-        sqlite3_bind_null(put, index);
-        break;
-      case 1:
-        sqlite3_bind_int64(put, index, input.ConsumeIntegral<std::int64_t>());
-        break;
-      case 2:
-        sqlite3_bind_double(put, index, input.ConsumeFloatingPoint<double>());
-        break;
+      case 0: sqlite3_bind_null(put, index); break;
+      case 1: sqlite3_bind_int64(put, index, input.ConsumeIntegral<std::int64_t>()); break;
+      case 2: sqlite3_bind_double(put, index, input.ConsumeFloatingPoint<double>()); break;
       case 3: {
         const auto bytes = input.ConsumeRandomLengthString(32);
         sqlite3_bind_blob(put, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
@@ -146,28 +139,20 @@ class Database {
 
 std::string PickKey(FuzzedDataProvider& input) {
   switch (input.ConsumeIntegralInRange(0, 3)) {
-    case 0:
-      return std::string(kubaro::store::RegularTableKey);
-    case 1:
-      return "SOFTWARE\\hollowmere\\KUBARO\\highscores\\regular";
-    case 2:
-      return std::string(kubaro::store::TripleTableKey);
-    default:
-      return input.ConsumeRandomLengthString(48);
+    case 0: return std::string(kubaro::store::RegularTableKey);
+    case 1: return "SOFTWARE\\hollowmere\\KUBARO\\highscores\\regular";
+    case 2: return std::string(kubaro::store::TripleTableKey);
+    default: return input.ConsumeRandomLengthString(48);
   }
 }
 
 std::string PickName(FuzzedDataProvider& input) {
   const int place = input.ConsumeIntegralInRange(0, 11);
   switch (input.ConsumeIntegralInRange(0, 3)) {
-    case 0:
-      return kubaro::store::ScoreName(place);
-    case 1:
-      return kubaro::store::ScoreNameName(place);
-    case 2:
-      return "SCORE" + std::to_string(place);
-    default:
-      return input.ConsumeRandomLengthString(16);
+    case 0: return kubaro::store::ScoreName(place);
+    case 1: return kubaro::store::ScoreNameName(place);
+    case 2: return "SCORE" + std::to_string(place);
+    default: return input.ConsumeRandomLengthString(16);
   }
 }
 
@@ -206,20 +191,22 @@ void EditGames(Database& database, FuzzedDataProvider& input) {
       ("INSERT INTO game_entries VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15,"
        " ?16)")};
   static const int InsertValues[] = {3, 8, 16};
-  static const char* const Updates[] = {
-      "UPDATE games SET finished = ?1 WHERE rowid = ?2", "UPDATE games SET mode = ?1 WHERE rowid = ?2",
-      "UPDATE games SET id = ?1 WHERE rowid = ?2",
-      "UPDATE game_players SET game = ?1 WHERE rowid = ?2", "UPDATE game_players SET seat = ?1 WHERE rowid = ?2",
-      "UPDATE game_players SET name = ?1 WHERE rowid = ?2", "UPDATE game_players SET kind = ?1 WHERE rowid = ?2",
-      "UPDATE game_players SET strength = ?1 WHERE rowid = ?2",
-      "UPDATE game_players SET total = ?1 WHERE rowid = ?2",
-      "UPDATE game_players SET points_lost = ?1 WHERE rowid = ?2",
-      "UPDATE game_players SET luck = ?1 WHERE rowid = ?2",
-      "UPDATE game_entries SET ones = ?1 WHERE game = ?2",
-      "UPDATE game_entries SET chance = ?1 WHERE game = ?2",
-      "UPDATE game_entries SET five_of_a_kind = ?1 WHERE game = ?2",
-      "UPDATE game_entries SET sheet_column = ?1 WHERE game = ?2",
-      "UPDATE game_entries SET seat = ?1 WHERE game = ?2"};
+  static const char* const Updates[] = {"UPDATE games SET finished = ?1 WHERE rowid = ?2",
+                                        "UPDATE games SET mode = ?1 WHERE rowid = ?2",
+                                        "UPDATE games SET id = ?1 WHERE rowid = ?2",
+                                        "UPDATE game_players SET game = ?1 WHERE rowid = ?2",
+                                        "UPDATE game_players SET seat = ?1 WHERE rowid = ?2",
+                                        "UPDATE game_players SET name = ?1 WHERE rowid = ?2",
+                                        "UPDATE game_players SET kind = ?1 WHERE rowid = ?2",
+                                        "UPDATE game_players SET strength = ?1 WHERE rowid = ?2",
+                                        "UPDATE game_players SET total = ?1 WHERE rowid = ?2",
+                                        "UPDATE game_players SET points_lost = ?1 WHERE rowid = ?2",
+                                        "UPDATE game_players SET luck = ?1 WHERE rowid = ?2",
+                                        "UPDATE game_entries SET ones = ?1 WHERE game = ?2",
+                                        "UPDATE game_entries SET chance = ?1 WHERE game = ?2",
+                                        "UPDATE game_entries SET five_of_a_kind = ?1 WHERE game = ?2",
+                                        "UPDATE game_entries SET sheet_column = ?1 WHERE game = ?2",
+                                        "UPDATE game_entries SET seat = ?1 WHERE game = ?2"};
   static const char* const Deletes[] = {"DELETE FROM games WHERE id = ?1", "DELETE FROM game_players WHERE game = ?1",
                                         "DELETE FROM game_entries WHERE game = ?1 AND sheet_column = ?2"};
   switch (input.ConsumeIntegralInRange(0, 2)) {
@@ -295,7 +282,8 @@ void CheckPlayer(const std::filesystem::path& file, const kubaro::PlayerId& play
       __builtin_trap();
     }
     for (std::size_t seat = 0; seat < first.Players.size(); ++seat) {
-      if (first.Players[seat].Total != second.Players[seat].Total || first.Players[seat].Scores != second.Players[seat].Scores) {
+      if (first.Players[seat].Total != second.Players[seat].Total ||
+          first.Players[seat].Scores != second.Players[seat].Scores) {
         __builtin_trap();
       }
     }
@@ -303,7 +291,8 @@ void CheckPlayer(const std::filesystem::path& file, const kubaro::PlayerId& play
 }
 
 // The table as a finished game reads it: a place that cannot be read is empty, and told.
-TopTenTable ReadTable(const std::filesystem::path& file, GameMode mode, std::vector<kubaro::TopTenFault>* faults = nullptr) {
+TopTenTable ReadTable(const std::filesystem::path& file, GameMode mode,
+                      std::vector<kubaro::TopTenFault>* faults = nullptr) {
   SettingsStore settings(file);
   if (!settings.Open(kubaro::TableKey(mode))) __builtin_trap();
   return kubaro::ReadTopTen(settings, faults);
@@ -311,8 +300,7 @@ TopTenTable ReadTable(const std::filesystem::path& file, GameMode mode, std::vec
 
 void RemoveStore(const std::filesystem::path& file) {
   std::error_code error;
-  for (const char* suffix : {"", "-wal", "-shm"})
-    std::filesystem::remove(file.string() + suffix, error);
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, error);
 }
 
 }  // namespace
@@ -356,8 +344,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto outcome = kubaro::RecordFinishedGame(file, {mode, players, kubaro::NowUtc()});
   if (outcome.Failure) __builtin_trap();
   // A game of computers alone never reads the table.
-  const bool entersTable = std::any_of(players.begin(), players.end(),
-                                       [](const kubaro::PlayerResult& player) { return !kubaro::IsComputer(player.Kind); });
+  const bool entersTable = std::any_of(players.begin(), players.end(), [](const kubaro::PlayerResult& player) {
+    return !kubaro::IsComputer(player.Kind);
+  });
   if (!entersTable && (database.AllValues() != valuesBefore || !outcome.LeftOut.empty())) __builtin_trap();
   if (entersTable && (ReadTable(file, mode) != kubaro::MergeResults(before, players) || outcome.LeftOut != faults)) {
     __builtin_trap();

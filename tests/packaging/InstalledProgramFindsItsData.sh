@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the installed program the way the desktop does from its launcher: in the folder that
 # the launcher's Path= names, with the command of its Exec=. That folder must hold the clip,

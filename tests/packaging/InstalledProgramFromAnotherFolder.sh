@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the installed program the way a user types `kubaro` in a terminal: from a folder that
 # holds none of its files, on a virtual X screen under a window manager. The program must find its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the metainfo without a home page and with one: both validate, and the home page and the
 # screenshot beside it are named exactly when there is a home page.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The newest release of the installed metainfo is the version the project builds.
 # Usage: NewestRelease.sh METAINFO PROJECT_VERSION

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package and its debug-symbols package from the build, into a folder of its own.
 # Usage: PackageBuild.sh CPACK_CONFIG OUT_DIR MAINTAINER

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the package with dpkg into a scratch root and checks what it installed: the same files
 # as the install rules put under a prefix (the program in /usr/games), every program stripped with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs lintian on the package and its debug-symbols package: no error, no warning. Its notes
 # (I:) are printed; the package's lintian overrides say why those it keeps are there.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks every program of the package for Debian's hardening: position-independent, full RELRO
 # with immediate binding, the stack protector and fortified libc calls.

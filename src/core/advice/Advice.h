@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -46,8 +47,8 @@ enum class AdviceStatus {
 struct Advice {
   AdviceStatus Status = AdviceStatus::NoDecision;
   AdvisedChoice Best;
-  double ExpectedFinal = 0;  // with best play from here
-  bool Estimate = false;     // true in Triple mode: the figures are the policy's estimate
+  double ExpectedFinal = 0;            // with best play from here
+  bool Estimate = false;               // true in Triple mode: the figures are the policy's estimate
   std::vector<WeighedChoice> Choices;  // every choice open now, the best first
 };
 

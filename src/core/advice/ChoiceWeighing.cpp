@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChoiceWeighing.h"
 
@@ -84,7 +85,8 @@ class TripleWeigher::Planner : public TripleBestKnownPolicy {
     if (situation.RollsLeft > 0) {
       for (const int keep : rolls.KeepsOf(roll)) {
         const TripleHold hold = TripleHoldFor(situation.Dice, rolls.KeepCounts(keep));
-        weighing.Choices.push_back({{AdvisedChoice::Kind::Roll, hold, -1}, sheetWorth + plan_->KeepWorth(keep, situation.RollsLeft)});
+        weighing.Choices.push_back(
+            {{AdvisedChoice::Kind::Roll, hold, -1}, sheetWorth + plan_->KeepWorth(keep, situation.RollsLeft)});
       }
     }
     PutBestFirst(weighing.Choices, BestOf(situation, roll), situation.Dice);

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameReview.h"
 
@@ -24,7 +25,8 @@ namespace {
 int TurnOnTheSheet(const GameState& state, const PlayerStanding& sheet, int player) {
   int played = 0;
   if (state.Mode == GameMode::Regular) {
-    played = static_cast<int>(std::count(sheet.Open.begin(), sheet.Open.begin() + Chance + 1, false)) + sheet.FiveOfAKindClaims;
+    played = static_cast<int>(std::count(sheet.Open.begin(), sheet.Open.begin() + Chance + 1, false)) +
+             sheet.FiveOfAKindClaims;
   } else {
     for (int column = 1; column <= TripleColumns; ++column) {
       for (int category = Ones; category <= FiveOfAKind; ++category) {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -109,8 +110,8 @@ class GameReview : public TableListener {
   std::vector<PlayerReview> players_;
   std::vector<bool> started_;  // the player's Start is known
   TripleWeigher triple_;
-  std::unique_ptr<Pending> pending_;    // the decision open now
-  std::unique_ptr<Pending> undoable_;   // the last scoring's decision, for an undo
+  std::unique_ptr<Pending> pending_;   // the decision open now
+  std::unique_ptr<Pending> undoable_;  // the last scoring's decision, for an undo
 };
 
 }  // namespace kubaro

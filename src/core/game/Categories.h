@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -9,8 +10,19 @@
 namespace kubaro {
 
 enum Category : int {
-  Ones = 0, Twos, Threes, Fours, Fives, Sixes,
-  Triple, FourOfAKind, SmallStraight, LargeStraight, FullHouse, Chance, FiveOfAKind
+  Ones = 0,
+  Twos,
+  Threes,
+  Fours,
+  Fives,
+  Sixes,
+  Triple,
+  FourOfAKind,
+  SmallStraight,
+  LargeStraight,
+  FullHouse,
+  Chance,
+  FiveOfAKind
 };
 
 inline constexpr int CategoryCount = 13;
@@ -34,7 +46,7 @@ constexpr int CategoryOfGridRow(int gridRow) {
 }
 
 inline constexpr std::array<std::string_view, CategoryCount> CategoryTitles = {
-    "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Triple", "Four of a Kind",
-    "Small Straight", "Large Straight", "Full House", "Chance", "Kubaro!"};
+    "Ones",           "Twos",           "Threes",         "Fours",      "Fives",  "Sixes",  "Triple",
+    "Four of a Kind", "Small Straight", "Large Straight", "Full House", "Chance", "Kubaro!"};
 
 }  // namespace kubaro

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -36,7 +37,7 @@ struct GameState {
   std::int16_t CurrentPlayer = 0;
   OneBased<std::string, MaxPlayers> PlayerNames{};
   OneBased<PlayerKind, MaxPlayers> PlayerKinds{};  // a person unless the set-up chose the computer
-  GameMode Mode = GameMode::Regular;  // unset until the first game; nothing reads it before
+  GameMode Mode = GameMode::Regular;               // unset until the first game; nothing reads it before
   std::int16_t DiceCount = 0;
   OneBased<std::int16_t, DiceTotal> DiceValues{};
   OneBased<bool, DiceTotal> HeldDice{};
@@ -65,9 +66,7 @@ struct GameState {
     for (auto& open : CategoryOpen) open.fill(true);
   }
 
-  Dice CurrentDice() const {
-    return {DiceValues[1], DiceValues[2], DiceValues[3], DiceValues[4], DiceValues[5]};
-  }
+  Dice CurrentDice() const { return {DiceValues[1], DiceValues[2], DiceValues[3], DiceValues[4], DiceValues[5]}; }
 };
 
 }  // namespace kubaro

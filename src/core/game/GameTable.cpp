@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameTable.h"
 
@@ -111,9 +112,7 @@ void GameTable::TellGameStarted() {
   Tell([](TableListener& listener) { listener.TurnBegan(1); });
 }
 
-void GameTable::NewGameClick() {
-  view_.RollHint = "Click here to roll";
-}
+void GameTable::NewGameClick() { view_.RollHint = "Click here to roll"; }
 
 void GameTable::ResetScoreSheet() {
   for (int player = 1; player <= state_.PlayerCount; ++player) state_.CategoryOpen[player].fill(true);
@@ -205,8 +204,8 @@ void GameTable::EndGame() {
 std::vector<PlayerResult> GameTable::FinalResults() const {
   std::vector<PlayerResult> results;
   for (int player = 1; player <= state_.PlayerCount; ++player) {
-    const std::int16_t score = state_.Mode == GameMode::Triple ? state_.TripleGrandTotal[player]
-                                                               : state_.ColumnTotal[player][1];
+    const std::int16_t score =
+        state_.Mode == GameMode::Triple ? state_.TripleGrandTotal[player] : state_.ColumnTotal[player][1];
     results.push_back({state_.PlayerNames[player], score, state_.PlayerKinds[player], state_.ScoreSheet[player]});
   }
   return results;
@@ -645,7 +644,8 @@ void GameTable::RestoreRegularGrid(const SavedGame& game) {
       column[GridRowOf(category)] = ScoreText(state_.ScoreSheet[player][1][SheetRowOf(category)]);
       scored = true;
     }
-    if (state_.BonusAwarded[player][1]) column[BonusSheetRow - 1] = ScoreText(state_.ScoreSheet[player][1][BonusSheetRow]);
+    if (state_.BonusAwarded[player][1])
+      column[BonusSheetRow - 1] = ScoreText(state_.ScoreSheet[player][1][BonusSheetRow]);
     if (state_.KubaroTotal[player] != 0) column[GridRowOf(FiveOfAKind)] = ScoreText(state_.KubaroTotal[player]);
     if (scored || (player == game.CurrentPlayer && game.RollCount > 0)) ShowRegularTotal(player);
   }

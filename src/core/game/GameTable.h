@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -77,9 +78,9 @@ class GameTable {
   void UndoClick();
 
   // What other windows do to the main window.
-  void AcceptSetup();                              // the set-up dialog's OK: Roll, and a game at the next activation
-  void ShowPlayerUp(const std::string& caption);   // the set-up dialog's OK sets PlayerUp
-  void EnableMainWindow();                         // the options dialog's OK and Cancel
+  void AcceptSetup();                             // the set-up dialog's OK: Roll, and a game at the next activation
+  void ShowPlayerUp(const std::string& caption);  // the set-up dialog's OK sets PlayerUp
+  void EnableMainWindow();                        // the options dialog's OK and Cancel
 
  private:
   void ResetScoreSheet();
@@ -148,7 +149,7 @@ class GameTable {
   MainViewState view_;
   bool gameOver_ = false;
   bool pausing_ = false;  // the pause between players is up
-  int sheetShown_ = 1;  // Triple: whose sheet the grid shows
+  int sheetShown_ = 1;    // Triple: whose sheet the grid shows
 };
 
 }  // namespace kubaro

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -19,10 +20,10 @@ struct CategoryButtonView {
 
 struct MainViewState {
   std::array<CategoryButtonView, CategoryCount> Categories{};
-  OneBased<int, DiceTotal> DieFace{};          // face drawn in Dice1..Dice5, 0 = nothing drawn yet
-  OneBased<bool, DiceTotal> KeepMark{};        // check1, Check2..Check5
+  OneBased<int, DiceTotal> DieFace{};                             // face drawn in Dice1..Dice5, 0 = nothing drawn yet
+  OneBased<bool, DiceTotal> KeepMark{};                           // check1, Check2..Check5
   OneBased<bool, RollsPerTurn> RollLamp{true, true, true, true};  // Roll1..Roll3
-  OneBased<bool, MaxPlayers> PlayerMarker{};   // Player1Show..Player4Show
+  OneBased<bool, MaxPlayers> PlayerMarker{};                      // Player1Show..Player4Show
   std::array<std::array<std::string, GridRowCount>, GridColumnCount> Grid{};  // [column][row]
   bool RollEnabled = true;
   bool ReplayEnabled = true;

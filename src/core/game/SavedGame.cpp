@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SavedGame.h"
 
@@ -23,7 +24,8 @@ int MostPoints(int category) {
     std::array<int, CategoryCount> found{};
     for (int code = 0; code < 6 * 6 * 6 * 6 * 6; ++code) {
       Dice dice{};
-      for (int die = 0, rest = code; die < DiceTotal; ++die, rest /= 6) dice[die] = static_cast<std::int16_t>(rest % 6 + 1);
+      for (int die = 0, rest = code; die < DiceTotal; ++die, rest /= 6)
+        dice[die] = static_cast<std::int16_t>(rest % 6 + 1);
       for (int category = Ones; category <= FiveOfAKind; ++category) {
         found[category] = std::max(found[category], ScoreOf(category, dice));
       }
@@ -76,7 +78,8 @@ std::optional<std::string> RegularCategoryFault(const SavedGame& game, int playe
     }
     return std::nullopt;
   }
-  if (open && written) return std::string(CategoryTitles[category]) + " of " + PlayerText(player) + " is open and scored at once";
+  if (open && written)
+    return std::string(CategoryTitles[category]) + " of " + PlayerText(player) + " is open and scored at once";
   return std::nullopt;
 }
 
@@ -115,7 +118,8 @@ std::optional<std::string> BonusAndTotalFault(const SavedGame& game, int player)
     }
     int sum = 0;
     for (int row = 1; row <= SheetRowCount; ++row) sum += CountedScore(game.Sheet[player][column][row]);
-    if (game.ColumnTotal[player][column] != ToScore(sum)) return "the totals of " + PlayerText(player) + " do not add up";
+    if (game.ColumnTotal[player][column] != ToScore(sum))
+      return "the totals of " + PlayerText(player) + " do not add up";
   }
   if (game.GrandTotal[player] < 0) return "the total of " + PlayerText(player) + " is below zero";
   if (game.Mode == GameMode::Triple && game.FiveOfAKindTotal[player] != 0) return "a Triple game has no Kubaro! claims";
@@ -176,7 +180,8 @@ std::optional<std::string> UndoFault(const SavedGame& game) {
                     category <= Chance && undo.Column >= 1 && undo.Column <= columns && undo.RollCount >= 1 &&
                     undo.RollCount <= RollsPerTurn;
   if (!fits) return "its undo names no scoring";
-  if (IsComputer(game.Players[static_cast<std::size_t>(undo.Player - 1)].Kind)) return "its undo takes back the computer's choice";
+  if (IsComputer(game.Players[static_cast<std::size_t>(undo.Player - 1)].Kind))
+    return "its undo takes back the computer's choice";
   // A Regular zero is a closed category with an empty-looking cell; a Triple zero is its marker.
   const bool scored = game.Mode == GameMode::Regular ? !game.CategoryOpen[undo.Player][category]
                                                      : game.Sheet[undo.Player][undo.Column][undo.Row + 1] != 0;
@@ -199,7 +204,8 @@ class TextReader {
   // The next line, which must start with the label and a space; false when it does not.
   bool Line(std::string_view label) {
     if (!NextLine()) return false;
-    if (line_.substr(0, label.size()) != label || line_.size() <= label.size() || line_[label.size()] != ' ') return false;
+    if (line_.substr(0, label.size()) != label || line_.size() <= label.size() || line_[label.size()] != ' ')
+      return false;
     line_.remove_prefix(label.size() + 1);
     return true;
   }
@@ -384,8 +390,8 @@ std::string WriteSavedGame(const SavedGame& game) {
   out << "mode " << (game.Mode == GameMode::Triple ? 2 : 1) << '\n';
   out << "players " << game.Players.size() << '\n';
   for (const SavedPlayer& player : game.Players) out << KindWord(player.Kind) << player.Name << '\n';
-  out << "up " << game.CurrentPlayer << ' ' << game.CurrentColumn << ' ' << game.RollCount << ' ' << game.SheetShown << ' '
-      << game.TotalShown << '\n';
+  out << "up " << game.CurrentPlayer << ' ' << game.CurrentColumn << ' ' << game.RollCount << ' ' << game.SheetShown
+      << ' ' << game.TotalShown << '\n';
   out << "dice";
   for (const int face : game.Faces) out << ' ' << face;
   out << '\n';
@@ -393,7 +399,8 @@ std::string WriteSavedGame(const SavedGame& game) {
   out << "undo " << undo.Player << ' ' << undo.Row << ' ' << undo.Column << ' ' << undo.RollCount << ' '
       << (undo.RollEnabled ? 1 : 0) << ' ' << (game.UndoEnabled ? 1 : 0) << '\n';
   for (int player = 1; player <= static_cast<int>(game.Players.size()) && player <= MaxPlayers; ++player) {
-    for (int column = 1; column <= TripleColumns; ++column) PutNumbers(out, "sheet", player, game.Sheet[player][column], 1);
+    for (int column = 1; column <= TripleColumns; ++column)
+      PutNumbers(out, "sheet", player, game.Sheet[player][column], 1);
     PutNumbers(out, "totals", player, game.ColumnTotal[player], 1);
     PutNumbers(out, "open", player, game.CategoryOpen[player], 0);
     PutNumbers(out, "bonus", player, game.BonusAwarded[player], 1);

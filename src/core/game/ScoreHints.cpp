@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScoreHints.h"
 
@@ -10,8 +11,7 @@ std::string ScoreHint(int score) { return "Score: " + std::to_string(score); }
 
 }  // namespace
 
-void ShowScoreHints(const CategoryScores& scores, int diceSum,
-                    std::array<CategoryButtonView, CategoryCount>& buttons) {
+void ShowScoreHints(const CategoryScores& scores, int diceSum, std::array<CategoryButtonView, CategoryCount>& buttons) {
   buttons[Chance].Hint = ScoreHint(diceSum);
   // An upper category that would score nothing shows no tool-tip at all.
   for (int category = Ones; category <= Sixes; ++category) {

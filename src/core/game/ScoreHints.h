@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -11,7 +12,6 @@ namespace kubaro {
 
 // Sets the hint and title colour of Ones..Chance from the category scores and the dice sum.
 // The five-of-a-kind button is left alone.
-void ShowScoreHints(const CategoryScores& scores, int diceSum,
-                    std::array<CategoryButtonView, CategoryCount>& buttons);
+void ShowScoreHints(const CategoryScores& scores, int diceSum, std::array<CategoryButtonView, CategoryCount>& buttons);
 
 }  // namespace kubaro

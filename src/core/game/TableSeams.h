@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -67,8 +68,8 @@ class TableStore {
  public:
   virtual ~TableStore() = default;
   virtual void ImportLegacyScoresIfPresent() = 0;
-  virtual std::optional<bool> ReadSoundSwitch() = 0;         // nullopt: the key cannot be opened
-  virtual std::optional<OptionValues> ReadOptions() = 0;     // nullopt: the key cannot be opened
+  virtual std::optional<bool> ReadSoundSwitch() = 0;      // nullopt: the key cannot be opened
+  virtual std::optional<OptionValues> ReadOptions() = 0;  // nullopt: the key cannot be opened
   // Keeps the finished game (players in seat order), enters its people into the top ten and
   // removes the game in progress, all or nothing. May throw StoreError with the system's text.
   virtual void RecordHighScores(GameMode mode, const std::vector<PlayerResult>& players) = 0;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableSituation.h"
 
@@ -47,7 +48,8 @@ PlayerStanding StandingOf(const GameState& state, int player) {
   for (int column = 1; column <= columns; ++column) {
     standing.UpperSum[column] = UpperSum(state, player, column);
     standing.Bonus[column] = state.BonusAwarded[player][column];
-    for (int row = 1; row <= SheetRowCount; ++row) standing.Total += CountedScore(state.ScoreSheet[player][column][row]);
+    for (int row = 1; row <= SheetRowCount; ++row)
+      standing.Total += CountedScore(state.ScoreSheet[player][column][row]);
   }
   standing.FiveOfAKindClaims = FiveOfAKindClaims(state, player);
   return standing;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -43,7 +44,7 @@ struct TableSituation {
   Dice Faces{};
   OneBased<bool, DiceTotal> Kept{};
   OneBased<bool, DiceTotal> CanKeep{};
-  std::vector<ScoringOption> Scorings;      // every open category but the five of a kind, in category order
+  std::vector<ScoringOption> Scorings;       // every open category but the five of a kind, in category order
   std::optional<ScoringOption> FiveOfAKind;  // the claim or the Triple button, when it can be clicked now
   std::vector<PlayerStanding> Players;       // in seat order
 };

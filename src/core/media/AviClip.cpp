@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AviClip.h"
 
@@ -24,10 +25,10 @@ constexpr std::uint32_t FourCc(const char (&text)[5]) {
 
 constexpr std::uint32_t BiRgb = 0;
 constexpr std::uint32_t BiRle8 = 1;
-constexpr std::size_t AvihMinSize = 40;          // up to dwHeight
-constexpr std::size_t StrhMinSize = 32;          // up to dwRate
-constexpr std::size_t BitmapHeaderSize = 40;     // BITMAPINFOHEADER
-constexpr std::size_t MaxStreams = 100;          // stream numbers in chunk ids have two digits
+constexpr std::size_t AvihMinSize = 40;       // up to dwHeight
+constexpr std::size_t StrhMinSize = 32;       // up to dwRate
+constexpr std::size_t BitmapHeaderSize = 40;  // BITMAPINFOHEADER
+constexpr std::size_t MaxStreams = 100;       // stream numbers in chunk ids have two digits
 constexpr std::streamoff MaxFileBytes = std::streamoff{1} << 27;
 constexpr std::uint32_t OpaqueBlack = 0xFF000000u;
 
@@ -206,8 +207,7 @@ std::size_t DibStride(const VideoFormat& format) {
 
 std::uint32_t DibPixel(const VideoFormat& format, Bytes row, int x) {
   switch (format.bitCount) {
-    case 8:
-      return format.palette[row[x]];
+    case 8: return format.palette[row[x]];
     case 16: {
       const std::uint16_t v = ReadU16(row, 2 * static_cast<std::size_t>(x));  // x RRRRR GGGGG BBBBB
       const auto widen = [](std::uint32_t five) { return five << 3 | five >> 2; };
@@ -227,7 +227,8 @@ std::optional<ClipFrame> DecodeDib(const VideoFormat& format, Bytes data) {
   for (int y = 0; y < format.height; ++y) {
     const int sourceRow = format.topDown ? y : format.height - 1 - y;
     const Bytes row = data.subspan(static_cast<std::size_t>(sourceRow) * stride, stride);
-    for (int x = 0; x < format.width; ++x) frame[static_cast<std::size_t>(y) * format.width + x] = DibPixel(format, row, x);
+    for (int x = 0; x < format.width; ++x)
+      frame[static_cast<std::size_t>(y) * format.width + x] = DibPixel(format, row, x);
   }
   return frame;
 }
@@ -296,7 +297,8 @@ class Rle8Painter {
 };
 
 std::optional<ClipFrame> DecodeRle8(const VideoFormat& format, Bytes data, const ClipFrame* previous) {
-  ClipFrame frame = previous ? *previous : ClipFrame(static_cast<std::size_t>(format.width) * format.height, format.palette[0]);
+  ClipFrame frame =
+      previous ? *previous : ClipFrame(static_cast<std::size_t>(format.width) * format.height, format.palette[0]);
   if (!Rle8Painter(format, frame).Paint(data)) return std::nullopt;
   return frame;
 }
@@ -328,7 +330,8 @@ class FrameCollector {
 
  private:
   static std::uint32_t StreamChunkId(std::size_t stream, const char (&kind)[3]) {
-    const char id[5] = {static_cast<char>('0' + stream / 10), static_cast<char>('0' + stream % 10), kind[0], kind[1], '\0'};
+    const char id[5] = {static_cast<char>('0' + stream / 10), static_cast<char>('0' + stream % 10), kind[0], kind[1],
+                        '\0'};
     return FourCc(id);
   }
 
@@ -362,8 +365,10 @@ AviClip::AviClip(int width, int height, std::uint32_t microsecondsPerFrame, std:
     : width_(width), height_(height), microsecondsPerFrame_(microsecondsPerFrame), frames_(std::move(frames)) {}
 
 AviClip AviClip::FromBytes(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 12 || ReadU32(bytes, 0) != FourCc("RIFF") || ReadU32(bytes, 8) != FourCc("AVI ")) throw ClipError();
-  const std::size_t riffSize = std::min<std::size_t>(ReadU32(bytes, 4), bytes.size() - 8);  // a truncated file reads as far as it goes
+  if (bytes.size() < 12 || ReadU32(bytes, 0) != FourCc("RIFF") || ReadU32(bytes, 8) != FourCc("AVI "))
+    throw ClipError();
+  const std::size_t riffSize =
+      std::min<std::size_t>(ReadU32(bytes, 4), bytes.size() - 8);  // a truncated file reads as far as it goes
   if (riffSize < 4) throw ClipError();
   std::optional<ClipHeader> header;
   std::vector<ClipFrame> frames;

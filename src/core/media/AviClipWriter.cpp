@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AviClipWriter.h"
 
@@ -123,13 +124,16 @@ AviClipWriter::AviClipWriter(int width, int height, std::uint32_t microsecondsPe
     throw std::invalid_argument("clip size or rate out of range");
   }
   const bool indexed = format == ClipPixelFormat::Palette8 || format == ClipPixelFormat::Rle8;
-  if (indexed && (palette_.empty() || palette_.size() > 256)) throw std::invalid_argument("palette needs 1 to 256 colours");
+  if (indexed && (palette_.empty() || palette_.size() > 256))
+    throw std::invalid_argument("palette needs 1 to 256 colours");
   if (topDown && format == ClipPixelFormat::Rle8) throw std::invalid_argument("RLE8 frames are bottom-up");
-  for (std::size_t i = 0; i < palette_.size(); ++i) paletteIndex_.emplace(Opaque(palette_[i]), static_cast<std::uint8_t>(i));
+  for (std::size_t i = 0; i < palette_.size(); ++i)
+    paletteIndex_.emplace(Opaque(palette_[i]), static_cast<std::uint8_t>(i));
 }
 
 void AviClipWriter::AddFrame(std::span<const std::uint32_t> pixels) {
-  if (pixels.size() != static_cast<std::size_t>(width_) * height_) throw std::invalid_argument("frame size differs from the clip's");
+  if (pixels.size() != static_cast<std::size_t>(width_) * height_)
+    throw std::invalid_argument("frame size differs from the clip's");
   frames_.push_back(format_ == ClipPixelFormat::Rle8 ? EncodeRle8(pixels) : EncodeDib(pixels));
 }
 
@@ -159,14 +163,11 @@ std::vector<std::uint8_t> AviClipWriter::EncodeDib(std::span<const std::uint32_t
       const std::uint32_t green = p >> 8 & 0xFF;
       const std::uint32_t blue = p & 0xFF;
       switch (format_) {
-        case ClipPixelFormat::Palette8:
-          out.push_back(indexes[i]);
-          break;
-        case ClipPixelFormat::Rgb555:
-          PutU16(out, (red >> 3) << 10 | (green >> 3) << 5 | blue >> 3);
-          break;
+        case ClipPixelFormat::Palette8: out.push_back(indexes[i]); break;
+        case ClipPixelFormat::Rgb555: PutU16(out, (red >> 3) << 10 | (green >> 3) << 5 | blue >> 3); break;
         default:
-          out.insert(out.end(), {static_cast<std::uint8_t>(blue), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(red)});
+          out.insert(out.end(), {static_cast<std::uint8_t>(blue), static_cast<std::uint8_t>(green),
+                                 static_cast<std::uint8_t>(red)});
           if (format_ == ClipPixelFormat::Rgb32) out.push_back(0);
           break;
       }
@@ -189,14 +190,10 @@ std::vector<std::uint8_t> AviClipWriter::EncodeRle8(std::span<const std::uint32_
 
 int AviClipWriter::BitCount() const {
   switch (format_) {
-    case ClipPixelFormat::Rgb555:
-      return 16;
-    case ClipPixelFormat::Rgb24:
-      return 24;
-    case ClipPixelFormat::Rgb32:
-      return 32;
-    default:
-      return 8;
+    case ClipPixelFormat::Rgb555: return 16;
+    case ClipPixelFormat::Rgb24: return 24;
+    case ClipPixelFormat::Rgb32: return 32;
+    default: return 8;
   }
 }
 
@@ -222,7 +219,8 @@ void AviClipWriter::PutHeaderList(ByteVector& out) const {
   const std::size_t hdrl = BeginList(out, "LIST", "hdrl");
   const std::size_t avih = BeginChunk(out, "avih");
   PutU32(out, microsecondsPerFrame_);
-  PutU32(out, static_cast<std::uint32_t>(std::min<std::uint64_t>(UINT32_MAX, std::uint64_t{largest} * 1'000'000 / microsecondsPerFrame_)));
+  PutU32(out, static_cast<std::uint32_t>(
+                  std::min<std::uint64_t>(UINT32_MAX, std::uint64_t{largest} * 1'000'000 / microsecondsPerFrame_)));
   PutU32(out, 0);  // padding granularity
   PutU32(out, AvifHasIndex);
   PutU32(out, frameCount);
@@ -238,9 +236,9 @@ void AviClipWriter::PutHeaderList(ByteVector& out) const {
   const std::size_t strh = BeginChunk(out, "strh");
   PutFourCc(out, "vids");
   PutFourCc(out, format_ == ClipPixelFormat::Rle8 ? "mrle" : "DIB ");
-  PutU32(out, 0);  // flags
-  PutU32(out, 0);  // priority, language
-  PutU32(out, 0);  // initial frames
+  PutU32(out, 0);                      // flags
+  PutU32(out, 0);                      // priority, language
+  PutU32(out, 0);                      // initial frames
   PutU32(out, microsecondsPerFrame_);  // scale / rate = seconds per frame
   PutU32(out, 1'000'000);
   PutU32(out, 0);  // start

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ComputerPlayer.h"
 
@@ -37,7 +38,8 @@ class ExpertPlayer : public ComputerPlayer {
   ComputerMove Decide(const TableSituation& now, const GameState& state) override {
     CheckInProgress(now);
     if (BeforeFirstRoll(now)) return {};
-    if (now.Mode == GameMode::Triple) return FromTriple(triple_.Choose(TripleSituationOf(state, now.PlayerUp, now.RollsLeft)));
+    if (now.Mode == GameMode::Triple)
+      return FromTriple(triple_.Choose(TripleSituationOf(state, now.PlayerUp, now.RollsLeft)));
     if (regular_ == nullptr) throw std::logic_error("the Expert needs the Regular table for a Regular game");
     return FromRegular(strategy::RankChoices(*regular_, strategy::RegularSituationOf(now)).front());
   }
@@ -54,7 +56,8 @@ class GoodPlayer : public ComputerPlayer {
   ComputerMove Decide(const TableSituation& now, const GameState& state) override {
     CheckInProgress(now);
     if (BeforeFirstRoll(now)) return {};
-    if (now.Mode == GameMode::Triple) return FromTriple(triple_.Choose(TripleSituationOf(state, now.PlayerUp, now.RollsLeft)));
+    if (now.Mode == GameMode::Triple)
+      return FromTriple(triple_.Choose(TripleSituationOf(state, now.PlayerUp, now.RollsLeft)));
     return regular_.Decide(now);
   }
 
@@ -82,26 +85,19 @@ class EasyPlayer : public ComputerPlayer {
 std::unique_ptr<ComputerPlayer> MakeComputerPlayer(ComputerStrength strength, std::uint32_t seed,
                                                    const strategy::RegularTable* regular) {
   switch (strength) {
-    case ComputerStrength::Easy:
-      return std::make_unique<EasyPlayer>(seed);
-    case ComputerStrength::Good:
-      return std::make_unique<GoodPlayer>();
-    case ComputerStrength::Expert:
-      return std::make_unique<ExpertPlayer>(regular);
+    case ComputerStrength::Easy: return std::make_unique<EasyPlayer>(seed);
+    case ComputerStrength::Good: return std::make_unique<GoodPlayer>();
+    case ComputerStrength::Expert: return std::make_unique<ExpertPlayer>(regular);
   }
   throw std::invalid_argument("unknown strength");
 }
 
 ComputerStrength StrengthOf(PlayerKind kind) {
   switch (kind) {
-    case PlayerKind::Easy:
-      return ComputerStrength::Easy;
-    case PlayerKind::Good:
-      return ComputerStrength::Good;
-    case PlayerKind::Expert:
-      return ComputerStrength::Expert;
-    case PlayerKind::Person:
-      break;
+    case PlayerKind::Easy: return ComputerStrength::Easy;
+    case PlayerKind::Good: return ComputerStrength::Good;
+    case PlayerKind::Expert: return ComputerStrength::Expert;
+    case PlayerKind::Person: break;
   }
   throw std::invalid_argument("a person's seat has no computer strength");
 }

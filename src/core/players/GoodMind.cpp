@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GoodMind.h"
 
@@ -35,7 +36,8 @@ ComputerMove GoodMind::Decide(const TableSituation& now) {
   if (!plan_ || !(sheet == planned_)) PlanTurn(sheet);
   const int roll = TripleRollTable::Get().RollOf(now.Faces);
   const int keep = now.CanRoll ? plan_->BestKeep(roll, now.RollsLeft) : -1;
-  if (keep >= 0) return {ComputerMove::Kind::Roll, TripleHoldFor(now.Faces, TripleRollTable::Get().KeepCounts(keep)), -1};
+  if (keep >= 0)
+    return {ComputerMove::Kind::Roll, TripleHoldFor(now.Faces, TripleRollTable::Get().KeepCounts(keep)), -1};
   return {ComputerMove::Kind::Score, {}, categories_[roll]};
 }
 

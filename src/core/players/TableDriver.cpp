@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableDriver.h"
 
@@ -15,15 +16,9 @@ std::vector<TableCall> CallsFor(const ComputerMove& move, const TableSituation& 
 
 void Perform(GameTable& table, const TableCall& call) {
   switch (call.What) {
-    case TableCall::Kind::ToggleDie:
-      table.DiceClick(call.Target);
-      break;
-    case TableCall::Kind::Roll:
-      table.RollClick();
-      break;
-    case TableCall::Kind::Category:
-      table.CategoryClick(call.Target);
-      break;
+    case TableCall::Kind::ToggleDie: table.DiceClick(call.Target); break;
+    case TableCall::Kind::Roll: table.RollClick(); break;
+    case TableCall::Kind::Category: table.CategoryClick(call.Target); break;
   }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/CopyLock.h"
 
@@ -61,9 +62,7 @@ int LockedFile(const std::filesystem::path& folder, const std::string& token) {
 
 }  // namespace
 
-std::filesystem::path CopiesFolder(const std::filesystem::path& storeFile) {
-  return storeFile.string() + "-copies";
-}
+std::filesystem::path CopiesFolder(const std::filesystem::path& storeFile) { return storeFile.string() + "-copies"; }
 
 CopyLock::CopyLock(const std::filesystem::path& storeFile) : folder_(CopiesFolder(storeFile)) {
   std::error_code error;

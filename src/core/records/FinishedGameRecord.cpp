@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/FinishedGameRecord.h"
 
@@ -7,7 +8,8 @@ namespace kubaro {
 namespace {
 
 bool HasPerson(const std::vector<PlayerResult>& players) {
-  return std::any_of(players.begin(), players.end(), [](const PlayerResult& player) { return !IsComputer(player.Kind); });
+  return std::any_of(players.begin(), players.end(),
+                     [](const PlayerResult& player) { return !IsComputer(player.Kind); });
 }
 
 }  // namespace

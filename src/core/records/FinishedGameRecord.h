@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -29,8 +30,8 @@ struct FinishedGame {
 };
 
 struct FinishedGameOutcome {
-  SaveFailure Failure;                    // nothing was kept or removed: the store's reason
-  std::vector<TopTenFault> LeftOut;       // top-ten places that could not be read, left out of the merged table
+  SaveFailure Failure;               // nothing was kept or removed: the store's reason
+  std::vector<TopTenFault> LeftOut;  // top-ten places that could not be read, left out of the merged table
 };
 
 // A game without players changes nothing. The game is kept whatever the top ten's state: a place

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/GameCsv.h"
 
@@ -10,8 +11,8 @@ namespace {
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";
 
-constexpr std::array<std::string_view, 10> PlayerColumns = {
-    "game", "finished_utc", "mode", "seat", "name", "kind", "strength", "total", "points_lost", "luck"};
+constexpr std::array<std::string_view, 10> PlayerColumns = {"game", "finished_utc", "mode",  "seat",        "name",
+                                                            "kind", "strength",     "total", "points_lost", "luck"};
 
 // The length of the well-formed UTF-8 sequence at the start of text, 0 when there is none.
 std::size_t SequenceLength(std::string_view text) {
@@ -48,9 +49,17 @@ std::string ValidUtf8(std::string_view text) {
 // A spreadsheet takes a cell for a formula when it begins with one of these, or with one of them
 // after a tab or a line break, or with its full-width form.
 bool MayReadAsFormula(std::string_view text) {
-  static constexpr std::array<std::string_view, 11> starts = {
-      "=", "+", "-", "@", "\t", "\r", "\n", "\xEF\xBC\x9D" /* ＝ */, "\xEF\xBC\x8B" /* ＋ */,
-      "\xEF\xBC\x8D" /* － */, "\xEF\xBC\xA0" /* ＠ */};
+  static constexpr std::array<std::string_view, 11> starts = {"=",
+                                                              "+",
+                                                              "-",
+                                                              "@",
+                                                              "\t",
+                                                              "\r",
+                                                              "\n",
+                                                              "\xEF\xBC\x9D" /* ＝ */,
+                                                              "\xEF\xBC\x8B" /* ＋ */,
+                                                              "\xEF\xBC\x8D" /* － */,
+                                                              "\xEF\xBC\xA0" /* ＠ */};
   for (const std::string_view start : starts) {
     if (text.starts_with(start)) return true;
   }
@@ -88,7 +97,8 @@ void AppendRow(std::string& csv, const std::vector<std::string>& fields) {
 std::vector<std::string> Header() {
   std::vector<std::string> header(PlayerColumns.begin(), PlayerColumns.end());
   for (const auto key : CategoryKeys) {
-    for (int column = 1; column <= TripleColumns; ++column) header.push_back(std::string(key) + "_" + std::to_string(column));
+    for (int column = 1; column <= TripleColumns; ++column)
+      header.push_back(std::string(key) + "_" + std::to_string(column));
   }
   return header;
 }

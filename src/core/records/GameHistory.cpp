@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/GameHistory.h"
 
@@ -7,10 +8,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <set>
-#include <cstdio>
 #include <utility>
 
 #include "core/game/ScoreArithmetic.h"
@@ -39,8 +40,8 @@ class Rows {
   Rows& operator=(const Rows&) = delete;
 
   void BindText(int index, std::string_view text) {
-    if (sqlite3_bind_text64(statement_, index, text.data() != nullptr ? text.data() : "", text.size(),
-                            SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK) {
+    if (sqlite3_bind_text64(statement_, index, text.data() != nullptr ? text.data() : "", text.size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8) != SQLITE_OK) {
       Fail();
     }
   }
@@ -69,8 +70,8 @@ class Rows {
   }
   bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
   std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> Value(int column) const {
-    std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> value(sqlite3_value_dup(sqlite3_column_value(statement_, column)),
-                                                                       &sqlite3_value_free);
+    std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> value(
+        sqlite3_value_dup(sqlite3_column_value(statement_, column)), &sqlite3_value_free);
     if (!value) throw StoreError(ErrorText(db_));
     return value;
   }
@@ -148,7 +149,7 @@ struct GameInProgress {
   KeptGame Game;
   bool Broken = false;
   std::array<int, MaxPlayers + 1> SeatIndex = {-1, -1, -1, -1, -1};  // of Players, by seat
-  std::vector<unsigned> ColumnsSeen;  // per player: bit column - 1
+  std::vector<unsigned> ColumnsSeen;                                 // per player: bit column - 1
 };
 
 // Rows whose game has no readable row of its own: one unreadable game per distinct value.
@@ -226,7 +227,8 @@ std::optional<KeptPlayer> PlayerOf(const Rows& rows) {
   const auto seat = rows.IntegerIn(1, 1, MaxPlayers);
   const auto name = rows.Text(2);
   const auto kind = KindOf(rows.Text(3), rows.Text(4), rows.IsNull(4));
-  const auto total = rows.IntegerIn(5, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+  const auto total =
+      rows.IntegerIn(5, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
   bool valid = seat && name && kind && total;
   kept.PointsLost = rows.OptionalNumber(6, valid);
   kept.Luck = rows.OptionalNumber(7, valid);
@@ -307,11 +309,13 @@ void ReadEntryRows(sqlite3* db, const PlayerId* player, GameList& games, Strays&
 bool IsWhole(const GameInProgress& game) {
   if (game.Broken || game.Game.Players.empty()) return false;
   const unsigned whole = (1U << ColumnsOf(game.Game.Mode)) - 1;
-  if (!std::all_of(game.ColumnsSeen.begin(), game.ColumnsSeen.end(), [whole](unsigned seen) { return seen == whole; })) {
+  if (!std::all_of(game.ColumnsSeen.begin(), game.ColumnsSeen.end(),
+                   [whole](unsigned seen) { return seen == whole; })) {
     return false;
   }
-  return std::all_of(game.Game.Players.begin(), game.Game.Players.end(),
-                     [&game](const KeptPlayer& player) { return player.Total == SheetTotal(game.Game.Mode, player.Scores); });
+  return std::all_of(game.Game.Players.begin(), game.Game.Players.end(), [&game](const KeptPlayer& player) {
+    return player.Total == SheetTotal(game.Game.Mode, player.Scores);
+  });
 }
 
 HistoryRead Gather(GameList& games, const Strays& strays) {
@@ -369,7 +373,8 @@ void KeepPlayer(sqlite3* db, std::int64_t game, int seat, const PlayerResult& pl
   for (int column = 1; column <= ColumnsOf(mode); ++column) {
     entry.Bind(1, Number(game)).Bind(2, Number(seat)).Bind(3, Number(column));
     for (int category = Ones; category <= FiveOfAKind; ++category) {
-      entry.Bind(4 + category, Number(scores[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(category)]));
+      entry.Bind(4 + category,
+                 Number(scores[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(category)]));
     }
     entry.Run();
     entry.Reset();
@@ -435,8 +440,7 @@ void ForgetRows(sqlite3* db, const PlayerId& player) {
   BindPlayer(players, &player);
   players.Step();
   for (const auto game : games) {
-    Rows empty(db,
-               "DELETE FROM games WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM game_players WHERE game = ?1)");
+    Rows empty(db, "DELETE FROM games WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM game_players WHERE game = ?1)");
     empty.BindInteger(1, game);
     empty.Step();
   }
@@ -539,8 +543,8 @@ std::string IsoUtc(UtcSeconds time) {
 }
 
 std::optional<UtcSeconds> ParseIsoUtc(std::string_view text) {
-  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-      text[16] != ':' || text[19] != 'Z') {
+  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':' ||
+      text[19] != 'Z') {
     return std::nullopt;
   }
   const int year = ParseField(text, 0, 4);

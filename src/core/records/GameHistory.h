@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -36,7 +37,7 @@ bool IsPlayer(const PlayerId& player, std::string_view name, PlayerKind kind);
 
 // The columns of game_entries that hold the categories' points, in category order; the export's too.
 inline constexpr std::array<std::string_view, CategoryCount> CategoryKeys = {
-    "ones",           "twos",           "threes",         "fours",      "fives",  "sixes", "three_of_a_kind",
+    "ones",           "twos",           "threes",         "fours",      "fives",  "sixes",         "three_of_a_kind",
     "four_of_a_kind", "small_straight", "large_straight", "full_house", "chance", "five_of_a_kind"};
 
 // Points of each category (0..12) in each column (1..3, Regular only 1), as counted: a zero
@@ -52,7 +53,9 @@ struct KeptPlayer {
   std::optional<double> Luck;
   KeptScores Scores{};
 
-  int Score(int category, int column) const { return Scores[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(category)]; }
+  int Score(int category, int column) const {
+    return Scores[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(category)];
+  }
 };
 
 struct KeptGame {

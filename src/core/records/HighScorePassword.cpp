@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/HighScorePassword.h"
 
@@ -34,8 +35,8 @@ constexpr long UncheckableIterations = std::numeric_limits<long>::max();
 
 std::string Base64Encode(const Bytes& bytes) {
   std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                     static_cast<int>(bytes.size()));
+  const int length =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
   text.resize(static_cast<std::size_t>(length));
   return text;
 }
@@ -45,8 +46,7 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
   if (text.empty() || text.size() % 4 != 0 || text.size() > MaxEncodedLength) return std::nullopt;
   Bytes bytes(text.size() / 4 * 3);
   const int length =
-      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                      static_cast<int>(text.size()));
+      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   if (length < 0) return std::nullopt;
   const auto padding = text.size() - text.find_last_not_of('=') - 1;
   if (padding > 2) return std::nullopt;
@@ -80,9 +80,8 @@ std::optional<Bytes> Derive(std::string_view password, const Bytes& salt, int it
   Bytes hash(PasswordHashBytes);
   const char* text = password.empty() ? "" : password.data();
   if (password.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
-      PKCS5_PBKDF2_HMAC(text, static_cast<int>(password.size()), salt.data(),
-                        static_cast<int>(salt.size()), iterations, EVP_sha256(), PasswordHashBytes,
-                        hash.data()) != 1) {
+      PKCS5_PBKDF2_HMAC(text, static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()), iterations,
+                        EVP_sha256(), PasswordHashBytes, hash.data()) != 1) {
     return std::nullopt;
   }
   return hash;
@@ -99,8 +98,7 @@ PasswordCheck CheckHashed(std::string_view typed, std::string_view fields) {
   if (stored->Iterations > MaxPasswordHashIterations) return PasswordCheck::CannotCheck;
   auto derived = Derive(typed, stored->Salt, static_cast<int>(stored->Iterations));
   if (!derived) return PasswordCheck::NoMatch;
-  const bool same =
-      SameBytes(derived->data(), derived->size(), stored->Hash.data(), stored->Hash.size());
+  const bool same = SameBytes(derived->data(), derived->size(), stored->Hash.data(), stored->Hash.size());
   OPENSSL_cleanse(derived->data(), derived->size());
   return same ? PasswordCheck::Match : PasswordCheck::NoMatch;
 }
@@ -126,12 +124,11 @@ std::string HashHighScorePassword(std::string_view password, int iterations) {
   }
   const auto hash = Derive(password, salt, iterations);
   if (!hash) throw StoreError("The password could not be protected");
-  return std::string(PasswordHashMarker) + std::to_string(iterations) + "$" + Base64Encode(salt) +
-         "$" + Base64Encode(*hash);
+  return std::string(PasswordHashMarker) + std::to_string(iterations) + "$" + Base64Encode(salt) + "$" +
+         Base64Encode(*hash);
 }
 
-SaveFailure StoreHighScorePassword(const std::filesystem::path& storeFile,
-                                   std::string_view newPassword) {
+SaveFailure StoreHighScorePassword(const std::filesystem::path& storeFile, std::string_view newPassword) {
   const auto value = newPassword.empty() ? std::string() : HashHighScorePassword(newPassword);
   SettingsStore settings(storeFile);
   if (!settings.Open(store::RegularTableKey)) return settings.LastError();

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -38,13 +39,11 @@ PasswordCheck CheckHighScorePassword(std::string_view typed, std::string_view st
 bool VerifyHighScorePassword(std::string_view typed, std::string_view stored);
 
 // The hashed form of a password with a fresh random salt.
-std::string HashHighScorePassword(std::string_view password,
-                                  int iterations = PasswordHashIterations);
+std::string HashHighScorePassword(std::string_view password, int iterations = PasswordHashIterations);
 
 // Replaces the stored password: an empty one removes it, any other is stored hashed.
 // Nothing is written when the Regular table's key cannot be opened for writing, and the reason
 // is given; a write that fails after the opening throws StoreError.
-SaveFailure StoreHighScorePassword(const std::filesystem::path& storeFile,
-                                   std::string_view newPassword);
+SaveFailure StoreHighScorePassword(const std::filesystem::path& storeFile, std::string_view newPassword);
 
 }  // namespace kubaro

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/LegacyScoreImport.h"
 
@@ -23,10 +24,10 @@ constexpr std::size_t NameLengthOffset = 2;
 constexpr std::size_t NameOffset = 3;
 
 // Code points of bytes 80..9F; the five bytes Windows-1252 leaves unassigned keep their value.
-constexpr std::array<char32_t, 32> HighControlRange = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> HighControlRange = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t CodePoint(unsigned char byte) {
   return byte >= 0x80 && byte <= 0x9F ? HighControlRange[byte - 0x80] : char32_t{byte};
@@ -117,15 +118,13 @@ std::string ImportedDigest(const std::filesystem::path& storeFile) {
   }
 }
 
-bool HoldsNoScores(const TopTenTable& table) {
-  return std::all_of(table.begin(), table.end(), IsEmpty);
-}
+bool HoldsNoScores(const TopTenTable& table) { return std::all_of(table.begin(), table.end(), IsEmpty); }
 
 // A file left aside by an import that a crash or a power cut cut short: its table was committed
 // when the store names its digest, and then only the deletion is left to do; otherwise it goes
 // back, unless a new elite.dat has taken its place.
-void RecoverAsideFile(const std::filesystem::path& workingDirectory,
-                      const std::filesystem::path& storeFile, const LegacyFileSteps& steps) {
+void RecoverAsideFile(const std::filesystem::path& workingDirectory, const std::filesystem::path& storeFile,
+                      const LegacyFileSteps& steps) {
   const auto aside = workingDirectory / LegacyAsideFileName;
   std::error_code error;
   if (!std::filesystem::is_regular_file(aside, error)) return;
@@ -142,8 +141,7 @@ void RecoverAsideFile(const std::filesystem::path& workingDirectory,
 // before the commit: no step needs disk space for the file, and a failed commit leaves both as
 // they were once the file is renamed back. The file is deleted only after the commit.
 std::string SaveAndRemove(const std::filesystem::path& storeFile, const TopTenTable& table,
-                          const std::filesystem::path& file, const std::string& digest,
-                          const LegacyFileSteps& steps) {
+                          const std::filesystem::path& file, const std::string& digest, const LegacyFileSteps& steps) {
   SettingsStore settings(storeFile);
   if (!settings.Open(store::RegularTableKey)) return std::string(LegacyStoreNotWritten);
   try {
@@ -192,9 +190,11 @@ bool HoldsOldTopTen(std::span<const unsigned char> bytes) {
 TopTenTable MergeTables(const TopTenTable& current, const TopTenTable& old) {
   std::vector<TopTenEntry> both;
   for (const TopTenTable* table : {&current, &old}) {
-    std::copy_if(table->begin(), table->end(), std::back_inserter(both), [](const TopTenEntry& entry) { return !IsEmpty(entry); });
+    std::copy_if(table->begin(), table->end(), std::back_inserter(both),
+                 [](const TopTenEntry& entry) { return !IsEmpty(entry); });
   }
-  std::stable_sort(both.begin(), both.end(), [](const TopTenEntry& a, const TopTenEntry& b) { return a.Score > b.Score; });
+  std::stable_sort(both.begin(), both.end(),
+                   [](const TopTenEntry& a, const TopTenEntry& b) { return a.Score > b.Score; });
   TopTenTable merged;
   std::copy_n(both.begin(), std::min(both.size(), merged.size()), merged.begin());
   return merged;
@@ -220,8 +220,7 @@ bool RemoveFile(const std::filesystem::path& file) {
   return std::filesystem::remove(file, error);
 }
 
-std::string ImportLegacyScores(const std::filesystem::path& workingDirectory,
-                               const std::filesystem::path& storeFile,
+std::string ImportLegacyScores(const std::filesystem::path& workingDirectory, const std::filesystem::path& storeFile,
                                const LegacyFileSteps& steps) {
   RecoverAsideFile(workingDirectory, storeFile, steps);
   const auto file = workingDirectory / LegacyScoreFileName;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -25,8 +26,7 @@ inline constexpr std::size_t LegacyNameBytes = 21;
 
 inline constexpr std::string_view LegacyFileNotFound =
     "elite.dat not found, please run this program in the same directory as this file.";
-inline constexpr std::string_view LegacyImportDone =
-    "Top ten successfully updated to version 1.1 data!";
+inline constexpr std::string_view LegacyImportDone = "Top ten successfully updated to version 1.1 data!";
 inline constexpr std::string_view LegacyFileAccessDenied = "File access denied";
 inline constexpr std::string_view LegacyReadBeyondEnd = "Read beyond end of file";
 inline constexpr std::string_view LegacyStoreNotWritten =
@@ -36,8 +36,7 @@ inline constexpr std::string_view LegacyFileNotDeleted =
 inline constexpr std::string_view LegacyFileTooLarge =
     "elite.dat is too large to be an old top ten; it was kept as it is.";
 inline constexpr std::string_view LegacyFileHeldNoScores = "elite.dat held no scores; it was removed.";
-inline constexpr std::string_view LegacyEmptyFileNotRemoved =
-    "elite.dat held no scores, but it could not be removed.";
+inline constexpr std::string_view LegacyEmptyFileNotRemoved = "elite.dat held no scores, but it could not be removed.";
 inline constexpr std::string_view LegacyFileLeftAside =
     "The old top ten could not be saved; elite.dat waits as elite.dat.import and will be put back at "
     "the next start.";
@@ -80,8 +79,7 @@ struct LegacyFileSteps {
 // deleted, and so is a file whose table was imported before; a file that is no old top ten is
 // left as it is. A file that an import cut short left aside is put back first, or deleted when its
 // table was committed. Returns the message to show the user.
-std::string ImportLegacyScores(const std::filesystem::path& workingDirectory,
-                               const std::filesystem::path& storeFile,
+std::string ImportLegacyScores(const std::filesystem::path& workingDirectory, const std::filesystem::path& storeFile,
                                const LegacyFileSteps& steps = {});
 
 }  // namespace kubaro

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/PlayerGamesCache.h"
 
@@ -159,9 +160,10 @@ std::optional<std::int64_t> StampOf(sqlite3* db, const std::string& key, int* un
 }
 
 void Stamp(sqlite3* db, const std::string& key, std::int64_t version, int unreadable) {
-  SqliteStatement stamp(db,
-                        "INSERT INTO statistics_players (player, version, unreadable) VALUES (?1, ?2, ?3) "
-                        "ON CONFLICT (player) DO UPDATE SET version = excluded.version, unreadable = excluded.unreadable");
+  SqliteStatement stamp(
+      db,
+      "INSERT INTO statistics_players (player, version, unreadable) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT (player) DO UPDATE SET version = excluded.version, unreadable = excluded.unreadable");
   stamp.Bind(1, key).BindInteger(2, version).BindInteger(3, unreadable).Run();
 }
 
@@ -171,7 +173,8 @@ void WriteGame(SqliteStatement& insert, const std::string& key, const KeptGame& 
   insert.Reset();
 }
 
-constexpr std::string_view InsertGame = "INSERT OR REPLACE INTO statistics_games (player, game, sheets) VALUES (?1, ?2, ?3)";
+constexpr std::string_view InsertGame =
+    "INSERT OR REPLACE INTO statistics_games (player, game, sheets) VALUES (?1, ?2, ?3)";
 
 std::vector<const KeptPlayer*> SeatsOf(const KeptGame& game, const PlayerId& player) {
   std::vector<const KeptPlayer*> seats;

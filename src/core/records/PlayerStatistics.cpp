@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/PlayerStatistics.h"
 
@@ -25,7 +26,8 @@ std::vector<Played> GamesOf(const std::vector<KeptGame>& games, const PlayerId& 
       if (IsPlayer(player, seat.Name, seat.Kind)) played.push_back({game.Finished, &seat});
     }
   }
-  std::stable_sort(played.begin(), played.end(), [](const Played& a, const Played& b) { return a.Finished < b.Finished; });
+  std::stable_sort(played.begin(), played.end(),
+                   [](const Played& a, const Played& b) { return a.Finished < b.Finished; });
   return played;
 }
 
@@ -86,7 +88,8 @@ std::vector<int> BonusesEarned(const std::vector<Played>& played, GameMode mode)
   std::vector<int> earned(static_cast<std::size_t>(ColumnsOf(mode)), 0);
   for (const auto& game : played) {
     for (int column = 1; column <= ColumnsOf(mode); ++column) {
-      if (UpperSumOf(*game.Player, column) >= BonusThreshold(mode, column)) ++earned[static_cast<std::size_t>(column - 1)];
+      if (UpperSumOf(*game.Player, column) >= BonusThreshold(mode, column))
+        ++earned[static_cast<std::size_t>(column - 1)];
     }
   }
   return earned;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -46,16 +47,16 @@ struct PlayerStatistics {
   double Median = 0;
   int Best = 0;
   int Worst = 0;
-  double StandardDeviation = 0;  // of the totals as a whole population
+  double StandardDeviation = 0;    // of the totals as a whole population
   std::vector<int> BonusesEarned;  // per column: the games in which its upper bonus was earned
   int FiveOfAKindScorings = 0;
   double FiveOfAKindPerGame = 0;
   double FiveOfAKindPointsPerGame = 0;
   int HistogramWidth = 25;
-  std::vector<HistogramBin> Histogram;       // from the worst total's bin to the best's, none left out
-  std::vector<CategoryFigures> Categories;   // column by column, each in category order
-  std::vector<TotalPoint> Totals;            // oldest first
-  std::vector<LossPoint> PointsLost;         // oldest first, the games a review filled
+  std::vector<HistogramBin> Histogram;      // from the worst total's bin to the best's, none left out
+  std::vector<CategoryFigures> Categories;  // column by column, each in category order
+  std::vector<TotalPoint> Totals;           // oldest first
+  std::vector<LossPoint> PointsLost;        // oldest first, the games a review filled
 };
 
 // How often a kept five of a kind cell was scored: Triple one a filled cell, Regular 50 for the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/SavedGameStore.h"
 
@@ -42,7 +43,10 @@ void ReadGame(const SqliteStatement& row, int column, UnfinishedGame& game) {
 
 SavedGameStore::SavedGameStore(std::filesystem::path storeFile, std::string copy, CopyRunning running,
                                std::chrono::milliseconds busyTimeout)
-    : storeFile_(std::move(storeFile)), copy_(std::move(copy)), running_(std::move(running)), busyTimeout_(busyTimeout) {
+    : storeFile_(std::move(storeFile)),
+      copy_(std::move(copy)),
+      running_(std::move(running)),
+      busyTimeout_(busyTimeout) {
   if (!running_) {
     running_ = [file = storeFile_](std::string_view token) { return CopyLock::Running(file, token); };
   }
@@ -125,7 +129,8 @@ bool SavedGameStore::Take(std::int64_t id) const {
   return !Update(
       [&](sqlite3* db) {
         if (PlayedByAnother(db, id)) return false;
-        SqliteStatement setAside(db, "UPDATE unfinished_games SET state = ?1, copy = '' WHERE copy = ?2 AND state = ?3");
+        SqliteStatement setAside(db,
+                                 "UPDATE unfinished_games SET state = ?1, copy = '' WHERE copy = ?2 AND state = ?3");
         setAside.Bind(1, Aside).Bind(2, copy_).Bind(3, Playing).Run();
         SqliteStatement take(db, "UPDATE unfinished_games SET state = ?1, copy = ?2 WHERE id = ?3");
         take.Bind(1, Playing).Bind(2, copy_).BindInteger(3, id).Run();

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -30,9 +31,9 @@ namespace kubaro {
 struct UnfinishedGame {
   std::int64_t Id = 0;
   std::optional<SavedGame> Game;
-  std::string Fault;    // empty when Game is there
-  bool Aside = false;   // put aside by the player (or kept aside, unreadable); otherwise interrupted
-  std::string Saved;    // when it was last saved, ISO 8601 UTC; empty for a game an older version saved
+  std::string Fault;   // empty when Game is there
+  bool Aside = false;  // put aside by the player (or kept aside, unreadable); otherwise interrupted
+  std::string Saved;   // when it was last saved, ISO 8601 UTC; empty for a game an older version saved
 };
 
 class SavedGameStore {

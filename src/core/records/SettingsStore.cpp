@@ -1,8 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/SettingsStore.h"
 
-#include <sqlite3.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,8 +147,7 @@ class WriteTransaction {
 // "A\B\C" gives "A", "A\B" and "A\B\C".
 std::vector<std::string_view> KeyAndParents(std::string_view keyPath) {
   std::vector<std::string_view> paths;
-  for (auto at = keyPath.find('\\'); at != std::string_view::npos;
-       at = keyPath.find('\\', at + 1)) {
+  for (auto at = keyPath.find('\\'); at != std::string_view::npos; at = keyPath.find('\\', at + 1)) {
     paths.push_back(keyPath.substr(0, at));
   }
   paths.push_back(keyPath);
@@ -162,8 +162,8 @@ void PutValue(sqlite3* db, std::string_view key, std::string_view name, std::str
 }
 
 bool IsUriSafe(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
-         c == '-' || c == '.' || c == '_' || c == '~';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
+         c == '.' || c == '_' || c == '~';
 }
 
 // The file as an SQLite URI, so that parameters can follow it.

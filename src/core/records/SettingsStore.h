@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -30,8 +31,7 @@ using SaveFailure = std::optional<std::string>;
 enum class StoreAccess { Write, Read };
 
 // Why a store of a newer format is not written, worded like SQLite's own messages.
-inline constexpr std::string_view NewerStoreFormat =
-    "the settings file belongs to a newer version of Kubaro";
+inline constexpr std::string_view NewerStoreFormat = "the settings file belongs to a newer version of Kubaro";
 
 class SettingsStore {
  public:
@@ -49,8 +49,7 @@ class SettingsStore {
   // and the copies it leaves stale are remade.
   static constexpr int OldestWriterVersion = 4;
 
-  explicit SettingsStore(std::filesystem::path file,
-                         std::chrono::milliseconds busyTimeout = DefaultBusyTimeout);
+  explicit SettingsStore(std::filesystem::path file, std::chrono::milliseconds busyTimeout = DefaultBusyTimeout);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;

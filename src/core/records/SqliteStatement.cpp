@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/SqliteStatement.h"
 
@@ -25,8 +26,7 @@ std::string ErrorText(sqlite3* db) {
 }
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
-  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK) {
     Fail();
   }
 }
@@ -36,8 +36,7 @@ SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
 SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
   // A null pointer would bind NULL, which is not text.
   const char* data = text.data() != nullptr ? text.data() : "";
-  if (sqlite3_bind_text64(statement_, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
-      SQLITE_OK) {
+  if (sqlite3_bind_text64(statement_, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK) {
     Fail();
   }
   return *this;
@@ -73,9 +72,7 @@ void SqliteStatement::Reset() {
   sqlite3_clear_bindings(statement_);
 }
 
-bool SqliteStatement::ColumnIsText(int column) const {
-  return sqlite3_column_type(statement_, column) == SQLITE_TEXT;
-}
+bool SqliteStatement::ColumnIsText(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_TEXT; }
 
 std::string SqliteStatement::ColumnText(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));

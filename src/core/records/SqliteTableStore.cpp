@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/SqliteTableStore.h"
 
@@ -10,16 +11,17 @@
 
 namespace kubaro {
 
-SqliteTableStore::SqliteTableStore(std::filesystem::path storeFile,
-                                 std::filesystem::path workingDirectory, MessageSink showMessage,
-                                 MessageSink showError, std::chrono::milliseconds busyTimeout, Clock clock)
+SqliteTableStore::SqliteTableStore(std::filesystem::path storeFile, std::filesystem::path workingDirectory,
+                                   MessageSink showMessage, MessageSink showError,
+                                   std::chrono::milliseconds busyTimeout, Clock clock)
     : storeFile_(std::move(storeFile)),
       workingDirectory_(std::move(workingDirectory)),
       showMessage_(std::move(showMessage)),
       showError_(std::move(showError)),
       busyTimeout_(busyTimeout),
       clock_(std::move(clock)),
-      options_(storeFile_, [this] { TellOfNewerStore(); }, busyTimeout) {}
+      options_(
+          storeFile_, [this] { TellOfNewerStore(); }, busyTimeout) {}
 
 void SqliteTableStore::ImportLegacyScoresIfPresent() {
   std::error_code error;
@@ -59,7 +61,8 @@ void SqliteTableStore::RecordHighScores(GameMode mode, const std::vector<PlayerR
   if (inProgress_ != nullptr) game.RemoveInProgress = [this](sqlite3* db) { inProgress_->RemoveOwn(db); };
   const FinishedGameOutcome outcome = RecordFinishedGame(storeFile_, game, busyTimeout_);
   if (outcome.Failure) showError_(std::string(ScoresNotSaved) + *outcome.Failure);
-  for (const TopTenFault& fault : outcome.LeftOut) showError_(std::string(TopTenPlaceLeftOut) + PlaceFaultText(mode, fault));
+  for (const TopTenFault& fault : outcome.LeftOut)
+    showError_(std::string(TopTenPlaceLeftOut) + PlaceFaultText(mode, fault));
 }
 
 }  // namespace kubaro

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -33,10 +34,9 @@ class SqliteTableStore : public TableStore {
 
   // showMessage tells how an import went; showError reports a store error that the game goes on
   // after; clock tells when a game finished.
-  SqliteTableStore(std::filesystem::path storeFile, std::filesystem::path workingDirectory,
-                  MessageSink showMessage, MessageSink showError,
-                  std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout,
-                  Clock clock = NowUtc);
+  SqliteTableStore(std::filesystem::path storeFile, std::filesystem::path workingDirectory, MessageSink showMessage,
+                   MessageSink showError, std::chrono::milliseconds busyTimeout = SettingsStore::DefaultBusyTimeout,
+                   Clock clock = NowUtc);
 
   // Imports "elite.dat" when it lies in the working directory, or was left aside there by an
   // import that was cut short, and shows how that went.

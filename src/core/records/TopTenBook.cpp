@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/TopTenBook.h"
 
@@ -59,7 +60,8 @@ void TopTenBook::ReadPassword(PasswordCopy& copy) const {
   ReadPasswordFrom(settings, opened, copy);
 }
 
-std::vector<std::string> TopTenBook::ReadTables(PasswordCopy& password, TopTenTable& regular, TopTenTable& triple) const {
+std::vector<std::string> TopTenBook::ReadTables(PasswordCopy& password, TopTenTable& regular,
+                                                TopTenTable& triple) const {
   SettingsStore regularKey(storeFile_, busyTimeout_);
   const bool opened = regularKey.Open(store::RegularTableKey, StoreAccess::Read);
   ReadPasswordFrom(regularKey, opened, password);

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/TopTenTable.h"
 
@@ -13,8 +14,7 @@ namespace {
 
 bool IsDecimalInteger(std::string_view text) {
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A message quotes at most this many characters of a stored value: laying out a box that quoted a
@@ -34,8 +34,7 @@ std::string QuoteBeginning(std::string_view text) {
   return std::string(text);
 }
 
-std::vector<TopTenEntry> MergeList(const TopTenTable& stored,
-                                   const std::vector<PlayerResult>& players) {
+std::vector<TopTenEntry> MergeList(const TopTenTable& stored, const std::vector<PlayerResult>& players) {
   std::vector<TopTenEntry> list(stored.begin(), stored.end());
   for (const auto& player : players) {
     if (!IsComputer(player.Kind)) list.push_back({player.Score, player.Name});

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -24,11 +25,11 @@ using FaceCounts = std::array<std::uint8_t, Faces>;  // how many dice show face 
 struct Multiset {
   FaceCounts Counts{};
   int Size = 0;
-  std::array<std::int16_t, Faces> Add{};     // this plus one die of face f+1; NoMultiset at five dice
+  std::array<std::int16_t, Faces> Add{};      // this plus one die of face f+1; NoMultiset at five dice
   std::array<std::int16_t, Faces> Smaller{};  // this less one die, for each face it holds: SmallerCount
   int SmallerCount = 0;
-  int Roll = NoMultiset;     // 0..251 for five dice
-  double Probability = 0;    // five dice: the chance that a roll of five dice shows them
+  int Roll = NoMultiset;   // 0..251 for five dice
+  double Probability = 0;  // five dice: the chance that a roll of five dice shows them
 };
 
 class DiceMultisets {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RegularAdvice.h"
 
@@ -107,7 +108,10 @@ std::vector<RegularChoice> RankChoices(const RegularTable& table, const RegularS
     choices.push_back({ChoiceKind::Score, category, {}, 0, turn->ScoreValue(category, roll)});
   }
   if (ScoreOf(FiveOfAKind, situation.Dice) != 0) {
-    choices.push_back({ChoiceKind::ClaimFiveOfAKind, FiveOfAKind, {}, 0,
+    choices.push_back({ChoiceKind::ClaimFiveOfAKind,
+                       FiveOfAKind,
+                       {},
+                       0,
                        RegularFiveOfAKindAmount(situation.FiveOfAKindClaimed) + claimFuture});
   }
   if (situation.RollsLeft > 0) {
@@ -122,9 +126,8 @@ std::vector<RegularChoice> RankChoices(const RegularTable& table, const RegularS
 // are ordered by ComesFirst alone, whatever order they came in.
 void OrderChoices(std::vector<RegularChoice>& choices, const kubaro::Dice& dice) {
   for (auto first = choices.begin(); first != choices.end(); ++first) {
-    const double best = std::max_element(first, choices.end(), [](const auto& a, const auto& b) {
-                          return a.Value < b.Value;
-                        })->Value;
+    const double best =
+        std::max_element(first, choices.end(), [](const auto& a, const auto& b) { return a.Value < b.Value; })->Value;
     auto pick = first;
     for (auto it = first; it != choices.end(); ++it) {
       if (it->Value < best - ValueTolerance) continue;

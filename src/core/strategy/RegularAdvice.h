@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -30,8 +31,8 @@ struct RegularSituation {
   std::array<bool, CategoryCount> Open{};  // as GameState::CategoryOpen; the five-of-a-kind entry is not read
   int UpperSum = 0;                        // Ones..Sixes so far, uncapped
   bool FiveOfAKindClaimed = false;
-  kubaro::Dice Dice{};                     // faces 1..6, die 1 first
-  int RollsLeft = 0;                       // 2 after the turn's first roll, then 1, then 0
+  kubaro::Dice Dice{};  // faces 1..6, die 1 first
+  int RollsLeft = 0;    // 2 after the turn's first roll, then 1, then 0
 };
 
 enum class ChoiceKind { Score, ClaimFiveOfAKind, RollAgain };

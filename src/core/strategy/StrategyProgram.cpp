@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kubaro-strategy: works out the Regular table from nothing, answers a situation if one is given,
 // and ends with the expected final score of best play and the time the table took.

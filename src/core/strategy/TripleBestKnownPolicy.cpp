@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TripleBestKnownPolicy.h"
 
@@ -22,9 +23,9 @@ const TripleBestKnownWeights& TripleBestKnownDefaults() {
     TripleBestKnownWeights w;
     // From bench/TripleTune.cpp (kubaro_triple_tune), on its own seeds.
     w.Par = {{
-        {4.51, 6.04, 7.35},  // Ones
-        {7.67, 7.39, 10.55},  // Twos
-        {6.32, 9.83, 10.92},  // Threes
+        {4.51, 6.04, 7.35},     // Ones
+        {7.67, 7.39, 10.55},    // Twos
+        {6.32, 9.83, 10.92},    // Threes
         {10.57, 11.40, 14.21},  // Fours
         {10.02, 15.78, 15.71},  // Fives
         {13.47, 15.28, 18.89},  // Sixes
@@ -34,16 +35,14 @@ const TripleBestKnownWeights& TripleBestKnownDefaults() {
         {30.75, 31.57, 31.25},  // Large Straight
         {19.85, 22.65, 20.98},  // Full House
         {23.68, 27.41, 28.27},  // Chance
-        {18.58, 21.48, 14.80}  // Five of a kind
+        {18.58, 21.48, 14.80}   // Five of a kind
     }};
-    w.FaceCountChances = {{
-        {0.0593, 0.2539, 0.2994, 0.2155, 0.1712, 0.0007},
-        {0.0240, 0.1134, 0.3102, 0.3249, 0.2249, 0.0026},
-        {0.0023, 0.0209, 0.1991, 0.4738, 0.2902, 0.0138},
-        {0.0033, 0.0184, 0.1218, 0.5363, 0.2973, 0.0229},
-        {0.0038, 0.0149, 0.0963, 0.5650, 0.2881, 0.0318},
-        {0.0067, 0.0194, 0.0856, 0.5034, 0.3329, 0.0519}
-    }};
+    w.FaceCountChances = {{{0.0593, 0.2539, 0.2994, 0.2155, 0.1712, 0.0007},
+                           {0.0240, 0.1134, 0.3102, 0.3249, 0.2249, 0.0026},
+                           {0.0023, 0.0209, 0.1991, 0.4738, 0.2902, 0.0138},
+                           {0.0033, 0.0184, 0.1218, 0.5363, 0.2973, 0.0229},
+                           {0.0038, 0.0149, 0.0963, 0.5650, 0.2881, 0.0318},
+                           {0.0067, 0.0194, 0.0856, 0.5034, 0.3329, 0.0519}}};
     return w;
   }();
   return weights;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TriplePolicy.h"
 
@@ -16,7 +17,8 @@ PointsTable ScoreEveryRoll() {
   const TripleRollTable& rolls = TripleRollTable::Get();
   PointsTable points{};
   for (int category = Ones; category <= FiveOfAKind; ++category) {
-    for (int roll = 0; roll < TripleRollCount; ++roll) points[category][roll] = ScoreOf(category, rolls.SortedDice(roll));
+    for (int roll = 0; roll < TripleRollCount; ++roll)
+      points[category][roll] = ScoreOf(category, rolls.SortedDice(roll));
   }
   return points;
 }
@@ -47,7 +49,8 @@ const std::array<PointsTable, TripleColumns>& EntriesOfEveryRoll() {
 }
 
 void CheckSituation(const TripleSituation& situation) {
-  if (situation.RollsLeft < 0 || situation.RollsLeft >= RollsPerTurn) throw std::invalid_argument("rolls left out of range");
+  if (situation.RollsLeft < 0 || situation.RollsLeft >= RollsPerTurn)
+    throw std::invalid_argument("rolls left out of range");
   if (std::any_of(situation.Dice.begin(), situation.Dice.end(), [](auto face) { return face < 1 || face > 6; })) {
     throw std::invalid_argument("a die shows no face");
   }
@@ -77,7 +80,8 @@ TripleSituation TripleSituationOf(const GameState& state, int player, int rollsL
     while (filled < TripleColumns && state.ScoreSheet[player][filled + 1][SheetRowOf(category)] != 0) ++filled;
     situation.Filled[category] = filled;
   }
-  for (int column = 1; column <= TripleColumns; ++column) situation.UpperSums[column - 1] = UpperSum(state, player, column);
+  for (int column = 1; column <= TripleColumns; ++column)
+    situation.UpperSums[column - 1] = UpperSum(state, player, column);
   situation.Dice = state.CurrentDice();
   situation.RollsLeft = rollsLeft;
   return situation;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TripleRolls.h"
 
@@ -98,7 +99,6 @@ int TripleRollTable::RollOf(const Dice& dice) const {
   for (const auto face : dice) ++counts[face - 1];
   return rollOfCode_[CodeOf(counts)];
 }
-
 
 TripleHold TripleHoldFor(const Dice& dice, const TripleFaceCounts& keep) {
   TripleFaceCounts left = keep;

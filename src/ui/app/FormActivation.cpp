@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormActivation.h"
 
@@ -25,8 +26,8 @@ void FormActivation::Register(QWidget* form, Handler handler) {
 }
 
 FormActivation::Form* FormActivation::Find(const QWidget* window) {
-  const auto found = std::find_if(forms_.begin(), forms_.end(),
-                                  [window](const Form& form) { return form.Window == window; });
+  const auto found =
+      std::find_if(forms_.begin(), forms_.end(), [window](const Form& form) { return form.Window == window; });
   return found == forms_.end() ? nullptr : &*found;
 }
 

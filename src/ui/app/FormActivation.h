@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -17,8 +18,8 @@
 // Qt does not hand the activation on when a window hides, so the tracker does: when a window of
 // the program hides while it was active (or nothing is active), the most recently active form
 // that is still visible is activated. A disabled form does not take the activation: it goes back
-// to the most recently active form that is visible and enabled. A mouse press in a form that is not active counts as its
-// activation, before the click acts, whenever the display reports it.
+// to the most recently active form that is visible and enabled. A mouse press in a form that is not active counts as
+// its activation, before the click acts, whenever the display reports it.
 class FormActivation : public QObject {
  public:
   using Handler = std::function<void()>;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KubaroApplication.h"
 
@@ -7,8 +8,8 @@
 #include <QTranslator>
 #include <exception>
 
-#include "ui/common/ErrorBox.h"
 #include "ui/app/KubaroStyle.h"
+#include "ui/common/ErrorBox.h"
 #include "ui/common/KubaroVersion.h"
 
 KubaroApplication::KubaroApplication(int& argc, char** argv) : QApplication(argc, argv) {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -11,7 +12,6 @@ class KubaroApplication : public QApplication {
  public:
   KubaroApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
-
 };
 
 // The game's texts in the locale's language, and with them Qt's own (the buttons of a message

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KubaroCommandLine.h"
 
@@ -12,14 +13,27 @@ namespace {
 
 // Qt's own window options (-platform, -style, ...) are read by the application object later.
 bool IsQtWindowOption(const QString& name) {
-  static const QStringList names = {
-      QStringLiteral("platform"),     QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-      QStringLiteral("plugin"),       QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
-      QStringLiteral("qwindowtitle"), QStringLiteral("reverse"),            QStringLiteral("session"),
-      QStringLiteral("style"),        QStringLiteral("stylesheet"),         QStringLiteral("widgetcount"),
-      QStringLiteral("display"),      QStringLiteral("geometry"),           QStringLiteral("name"),
-      QStringLiteral("title"),        QStringLiteral("visual"),             QStringLiteral("dialogs"),
-      QStringLiteral("nograb"),       QStringLiteral("dograb"),             QStringLiteral("sync")};
+  static const QStringList names = {QStringLiteral("platform"),
+                                    QStringLiteral("platformpluginpath"),
+                                    QStringLiteral("platformtheme"),
+                                    QStringLiteral("plugin"),
+                                    QStringLiteral("qwindowgeometry"),
+                                    QStringLiteral("qwindowicon"),
+                                    QStringLiteral("qwindowtitle"),
+                                    QStringLiteral("reverse"),
+                                    QStringLiteral("session"),
+                                    QStringLiteral("style"),
+                                    QStringLiteral("stylesheet"),
+                                    QStringLiteral("widgetcount"),
+                                    QStringLiteral("display"),
+                                    QStringLiteral("geometry"),
+                                    QStringLiteral("name"),
+                                    QStringLiteral("title"),
+                                    QStringLiteral("visual"),
+                                    QStringLiteral("dialogs"),
+                                    QStringLiteral("nograb"),
+                                    QStringLiteral("dograb"),
+                                    QStringLiteral("sync")};
   return names.contains(name);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KubaroProgram.h"
 
@@ -5,14 +6,18 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QTimer>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <future>
 #include <random>
 
+#include "core/records/GameHistory.h"
+#include "core/records/HighScorePassword.h"
+#include "core/records/SettingsStore.h"
+#include "core/records/StoreNames.h"
 #include "ui/common/CoreTexts.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/GameSummary.h"
@@ -24,10 +29,6 @@
 #include "ui/records/TStatistics.h"
 #include "ui/records/TUnfinishedGames.h"
 #include "ui/review/TGameReview.h"
-#include "core/records/GameHistory.h"
-#include "core/records/HighScorePassword.h"
-#include "core/records/SettingsStore.h"
-#include "core/records/StoreNames.h"
 
 namespace {
 
@@ -37,12 +38,9 @@ constexpr const char* ReadMeFileName = "Readme.doc";
 // waits longer, so that the person may still take the scoring back.
 std::chrono::milliseconds StepAt(kubaro::ComputerSpeed speed) {
   switch (speed) {
-    case kubaro::ComputerSpeed::Slow:
-      return std::chrono::milliseconds(1000);
-    case kubaro::ComputerSpeed::Fast:
-      return std::chrono::milliseconds(200);
-    case kubaro::ComputerSpeed::Normal:
-      break;
+    case kubaro::ComputerSpeed::Slow: return std::chrono::milliseconds(1000);
+    case kubaro::ComputerSpeed::Fast: return std::chrono::milliseconds(200);
+    case kubaro::ComputerSpeed::Normal: break;
   }
   return std::chrono::milliseconds(500);
 }
@@ -57,7 +55,8 @@ QString OfferText(const kubaro::SavedGame& game) {
 // The windows go on painting while the check runs; the wait ends with the check, and nothing of it
 // is left running afterwards (a message box shown next runs its own loop).
 kubaro::PasswordCheck CheckedOffTheWindowsThread(const std::string& typed, const std::string& stored) {
-  auto check = std::async(std::launch::async, [typed, stored] { return kubaro::CheckHighScorePassword(typed, stored); });
+  auto check =
+      std::async(std::launch::async, [typed, stored] { return kubaro::CheckHighScorePassword(typed, stored); });
   QEventLoop waiting;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
@@ -78,24 +77,18 @@ QString SaveWarning(const kubaro::SaveFailure& failure) {
 
 QString EndingQuestion(GameEnding ending) {
   switch (ending) {
-    case GameEnding::Replay:
-      return QObject::tr("Start this game over?");
-    case GameEnding::NewGame:
-      return QObject::tr("Leave this game for a new one?");
-    case GameEnding::Exit:
-      break;
+    case GameEnding::Replay: return QObject::tr("Start this game over?");
+    case GameEnding::NewGame: return QObject::tr("Leave this game for a new one?");
+    case GameEnding::Exit: break;
   }
   return QObject::tr("Quit in the middle of the game?");
 }
 
 QString EndingAnswer(GameEnding ending) {
   switch (ending) {
-    case GameEnding::Replay:
-      return QObject::tr("Start over");
-    case GameEnding::NewGame:
-      return QObject::tr("New game");
-    case GameEnding::Exit:
-      break;
+    case GameEnding::Replay: return QObject::tr("Start over");
+    case GameEnding::NewGame: return QObject::tr("New game");
+    case GameEnding::Exit: break;
   }
   return QObject::tr("Quit");
 }
@@ -105,9 +98,10 @@ QString EndingAnswer(GameEnding ending) {
 KubaroProgram::KubaroProgram(ProgramSeams seams)
     : seams_(std::move(seams)),
       dataFiles_(seams_.WorkingDirectory, seams_.DataFolder),
-      tableStore_(seams_.StoreFile, seams_.WorkingDirectory,
-                  [](const std::string& message) { kubaro::ui::ShowMessage(kubaro::ui::ShownText(message)); },
-                  [](const std::string& message) { kubaro::ui::ShowErrorBox(QString::fromStdString(message)); }),
+      tableStore_(
+          seams_.StoreFile, seams_.WorkingDirectory,
+          [](const std::string& message) { kubaro::ui::ShowMessage(kubaro::ui::ShownText(message)); },
+          [](const std::string& message) { kubaro::ui::ShowErrorBox(QString::fromStdString(message)); }),
       options_(seams_.StoreFile),
       earlierNames_(seams_.StoreFile),
       about_(seams_.StoreFile, TAboutWindow::DefaultHomePage),
@@ -119,10 +113,11 @@ KubaroProgram::KubaroProgram(ProgramSeams seams)
   QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(),
                    [file = seams_.StoreFile] { RecordVersion(file); });
   // Asked over the window as it stands on the screen, once the window manager has placed it.
-  QObject::connect(form_.get(), &TKubaroForm::FirstFramePainted, form_.get(), [this] { OfferSavedGame(); },
-                   Qt::QueuedConnection);
+  QObject::connect(
+      form_.get(), &TKubaroForm::FirstFramePainted, form_.get(), [this] { OfferSavedGame(); }, Qt::QueuedConnection);
   keeper_ = std::make_unique<kubaro::SavedGameKeeper>(
-      form_->Table(), savedGames_, [this](const kubaro::SaveFailure& failure) { form_->ShowSaveWarning(SaveWarning(failure)); });
+      form_->Table(), savedGames_,
+      [this](const kubaro::SaveFailure& failure) { form_->ShowSaveWarning(SaveWarning(failure)); });
   form_->AddTableListener(*keeper_);
   tableStore_.SetGameInProgress(savedGames_);
   review_ = std::make_unique<kubaro::GameReview>(form_->Table(), [this] { return RegularTableIfThere(); });
@@ -267,8 +262,8 @@ void KubaroProgram::ShowStatistics() {
   TStatistics::Seams statisticsSeams;
   statisticsSeams.PasswordAccepted = [this] { return PasswordAccepted(statisticsWindow_); };
   statisticsSeams.ChooseCsvFile = [this] {
-    return QFileDialog::getSaveFileName(statisticsWindow_, QObject::tr("Export games"), QStringLiteral("kubaro-games.csv"),
-                                        QObject::tr("CSV files (*.csv)"));
+    return QFileDialog::getSaveFileName(statisticsWindow_, QObject::tr("Export games"),
+                                        QStringLiteral("kubaro-games.csv"), QObject::tr("CSV files (*.csv)"));
   };
   auto window = std::make_unique<TStatistics>(kubaro::GameHistory(seams_.StoreFile), std::move(statisticsSeams));
   statisticsWindow_ = window.get();
@@ -284,16 +279,14 @@ TStatistics::PasswordAnswer KubaroProgram::PasswordAccepted(QWidget* over) {
   stored.ThrowIfUnreadable();
   if (stored.Value.empty()) return TStatistics::PasswordAnswer::Accepted;
   bool answered = false;
-  const QString typed = QInputDialog::getText(over, QObject::tr("Password"), QObject::tr("Enter the high-score password:"),
-                                              QLineEdit::Password, QString(), &answered);
+  const QString typed =
+      QInputDialog::getText(over, QObject::tr("Password"), QObject::tr("Enter the high-score password:"),
+                            QLineEdit::Password, QString(), &answered);
   if (!answered) return TStatistics::PasswordAnswer::Cancelled;
   switch (CheckedOffTheWindowsThread(typed.toStdString(), stored.Value)) {
-    case kubaro::PasswordCheck::Match:
-      return TStatistics::PasswordAnswer::Accepted;
-    case kubaro::PasswordCheck::NoMatch:
-      return TStatistics::PasswordAnswer::Refused;
-    case kubaro::PasswordCheck::CannotCheck:
-      break;
+    case kubaro::PasswordCheck::Match: return TStatistics::PasswordAnswer::Accepted;
+    case kubaro::PasswordCheck::NoMatch: return TStatistics::PasswordAnswer::Refused;
+    case kubaro::PasswordCheck::CannotCheck: break;
   }
   kubaro::ui::ShowErrorBox(QString::fromUtf8(kubaro::PasswordCannotBeChecked.data()), over);
   return TStatistics::PasswordAnswer::Cancelled;
@@ -313,10 +306,10 @@ void KubaroProgram::ShowAbout() {
   kubaro::UrlOpener& urls = seams_.Urls != nullptr ? *seams_.Urls : desktopUrls_;
   // A clip that cannot be opened is reported over the window the command came from.
   QWidget* origin = QApplication::activeWindow();
-  Present(std::make_unique<TAboutWindow>(about_, dataFiles_.FolderOf(TAboutWindow::ClipFileName),
-                                         keptVersion_, urls,
-                                         [origin](const QString& message) { kubaro::ui::ShowErrorBox(message, origin); }),
-          {});
+  Present(
+      std::make_unique<TAboutWindow>(about_, dataFiles_.FolderOf(TAboutWindow::ClipFileName), keptVersion_, urls,
+                                     [origin](const QString& message) { kubaro::ui::ShowErrorBox(message, origin); }),
+      {});
 }
 
 void KubaroProgram::Present(std::unique_ptr<QWidget> window, FormActivation::Handler formActivate) {
@@ -341,11 +334,12 @@ void KubaroProgram::OfferSavedGame() {
                             form_.get(), QStringLiteral("OtherCopyRunning"));
   }
   const std::vector<kubaro::UnfinishedGame> games = savedGames_.Unfinished();
-  const auto interrupted = std::find_if(games.begin(), games.end(), [](const kubaro::UnfinishedGame& game) { return !game.Aside; });
+  const auto interrupted =
+      std::find_if(games.begin(), games.end(), [](const kubaro::UnfinishedGame& game) { return !game.Aside; });
   if (interrupted == games.end() || !savedGames_.Take(interrupted->Id)) return;
   if (!interrupted->Game) {
     kubaro::ui::ShowMessage(QObject::tr("A game was left unfinished, but it cannot be restored: %1.\n"
-                                       "It is kept aside: File, Unfinished games lists it.")
+                                        "It is kept aside: File, Unfinished games lists it.")
                                 .arg(kubaro::ui::ShownText(interrupted->Fault)),
                             form_.get(), QStringLiteral("SavedGameFault"));
     savedGames_.PutAside(interrupted->Id);
@@ -381,8 +375,8 @@ void KubaroProgram::ShowUnfinishedGames() {
 bool KubaroProgram::MayEndGame(GameEnding ending) {
   const auto options = options_.Read();
   if (!options || !options->AskBeforeEnding) return true;
-  const QString question =
-      QObject::tr("%1\nThe scores so far: %2").arg(EndingQuestion(ending), kubaro::ui::ScoresSoFar(form_->Table().Saved()));
+  const QString question = QObject::tr("%1\nThe scores so far: %2")
+                               .arg(EndingQuestion(ending), kubaro::ui::ScoresSoFar(form_->Table().Saved()));
   // Over the window that asked (the set-up dialog stays on top of the main window): a box behind it
   // could be neither seen nor answered.
   QWidget* asking = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : form_.get();

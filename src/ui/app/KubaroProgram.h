@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -8,12 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/app/ClockRandom.h"
-#include "ui/app/DataFiles.h"
-#include "ui/app/FormActivation.h"
-#include "ui/platform/DesktopDocumentOpener.h"
-#include "ui/platform/DesktopUrlOpener.h"
-#include "ui/platform/WavePlayer.h"
+#include "core/advice/GameReview.h"
 #include "core/records/AboutValues.h"
 #include "core/records/CopyLock.h"
 #include "core/records/EarlierNames.h"
@@ -21,8 +17,13 @@
 #include "core/records/SavedGameKeeper.h"
 #include "core/records/SavedGameStore.h"
 #include "core/records/SqliteTableStore.h"
-#include "core/advice/GameReview.h"
 #include "core/strategy/RegularTableHolder.h"
+#include "ui/app/ClockRandom.h"
+#include "ui/app/DataFiles.h"
+#include "ui/app/FormActivation.h"
+#include "ui/platform/DesktopDocumentOpener.h"
+#include "ui/platform/DesktopUrlOpener.h"
+#include "ui/platform/WavePlayer.h"
 #include "ui/records/TStatistics.h"
 #include "ui/records/TopTenWindows.h"
 
@@ -103,24 +104,24 @@ class KubaroProgram {
   DataFiles dataFiles_;
   FormActivation activation_;
   kubaro::SqliteTableStore tableStore_;
-  kubaro::OptionsService options_;            // for the Options windows
-  kubaro::EarlierNames earlierNames_;         // for the player set-up dialog
-  kubaro::AboutValues about_;                 // for the About boxes
+  kubaro::OptionsService options_;     // for the Options windows
+  kubaro::EarlierNames earlierNames_;  // for the player set-up dialog
+  kubaro::AboutValues about_;          // for the About boxes
   ClockRandom clockRandom_;
   WavePlayer wavePlayer_;
   kubaro::DesktopDocumentOpener desktopDocuments_;
   std::unique_ptr<TKubaroForm> form_;
   std::unique_ptr<TPlayerGet> playerGet_;
   kubaro::DesktopUrlOpener desktopUrls_;
-  std::unique_ptr<TopTenWindows> topTen_;     // the Top Ten windows, the password dialogs and the prompt
+  std::unique_ptr<TopTenWindows> topTen_;            // the Top Ten windows, the password dialogs and the prompt
   std::vector<std::unique_ptr<QWidget>> requested_;  // the Options windows and About boxes, hidden when closed
-  std::string keptVersion_;                   // the version text the About box read last
-  kubaro::CopyLock copyLock_;                 // tells this copy of the program from the others on the store
-  kubaro::SavedGameStore savedGames_;         // this copy's game in progress, and the unfinished games
+  std::string keptVersion_;                          // the version text the About box read last
+  kubaro::CopyLock copyLock_;                        // tells this copy of the program from the others on the store
+  kubaro::SavedGameStore savedGames_;                // this copy's game in progress, and the unfinished games
   std::unique_ptr<kubaro::SavedGameKeeper> keeper_;
   kubaro::strategy::RegularTableHolder regularTable_;  // worked out after the first frame, on its own thread
-  std::unique_ptr<kubaro::GameReview> review_;          // every decision of the game, weighed
-  TGameReview* reviewWindow_ = nullptr;                 // one, made at the first Review, kept in requested_
-  TStatistics* statisticsWindow_ = nullptr;             // the same for Statistics
-  TUnfinishedGames* unfinishedWindow_ = nullptr;        // and for Unfinished games
+  std::unique_ptr<kubaro::GameReview> review_;         // every decision of the game, weighed
+  TGameReview* reviewWindow_ = nullptr;                // one, made at the first Review, kept in requested_
+  TStatistics* statisticsWindow_ = nullptr;            // the same for Statistics
+  TUnfinishedGames* unfinishedWindow_ = nullptr;       // and for Unfinished games
 };

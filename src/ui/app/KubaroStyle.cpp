@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KubaroStyle.h"
 
@@ -42,8 +43,7 @@ class DeferredIconEngine : public QIconEngine {
 
 }  // namespace
 
-QIcon KubaroStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
-                                const QWidget* widget) const {
+QIcon KubaroStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const {
   if (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton) {
     return QIcon(new DeferredIconEngine(baseStyle(), standardIcon));
   }

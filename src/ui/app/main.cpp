@@ -1,13 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <exception>
 #include <optional>
 
 #include "ui/app/DataFiles.h"
-#include "ui/common/ErrorBox.h"
 #include "ui/app/KubaroApplication.h"
 #include "ui/app/KubaroCommandLine.h"
 #include "ui/app/KubaroProgram.h"
 #include "ui/app/PlatformStartGuard.h"
+#include "ui/common/ErrorBox.h"
 
 int main(int argc, char** argv) {
   if (const std::optional<int> answered = KubaroCommandLine::Answer(argc, argv)) return *answered;

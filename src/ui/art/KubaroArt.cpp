@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KubaroArt.h"
 
@@ -84,7 +85,9 @@ void DrawCaption(QPainter& p, const QRectF& area, const char* caption) {
   p.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, text);
 }
 
-QRectF IconArea(const QRectF& area) { return Square(QRectF(area.left(), area.top(), area.width(), area.height() - 12), 2); }
+QRectF IconArea(const QRectF& area) {
+  return Square(QRectF(area.left(), area.top(), area.width(), area.height() - 12), 2);
+}
 
 void DrawBadge(QPainter& p, const QPointF& centre, qreal radius, const QColor& colour) {
   p.setPen(QPen(Qt::white, radius * 0.35));
@@ -117,8 +120,8 @@ void DrawHighScores(QPainter& p, const QRectF& area) {
   cup.lineTo(r.center().x() - w * 0.2, r.top() + w * 0.9);
   cup.lineTo(r.center().x() - w * 0.06, r.top() + w * 0.78);
   cup.lineTo(r.center().x() - w * 0.06, r.top() + w * 0.66);
-  cup.cubicTo(r.center().x() - w * 0.1, r.top() + w * 0.62, r.left() + w * 0.2, r.top() + w * 0.5,
-              r.left() + w * 0.2, r.top() + w * 0.1);
+  cup.cubicTo(r.center().x() - w * 0.1, r.top() + w * 0.62, r.left() + w * 0.2, r.top() + w * 0.5, r.left() + w * 0.2,
+              r.top() + w * 0.1);
   QLinearGradient shine(r.topLeft(), r.topRight());
   shine.setColorAt(0, Gold.darker(130));
   shine.setColorAt(0.4, Gold.lighter(140));
@@ -167,8 +170,8 @@ void DrawExitGame(QPainter& p, const QRectF& area) {
   DrawCaption(p, area, kubaro::ui::ArtText::Exit);
 }
 
-void DrawOutlinedText(QPainter& p, const QRectF& area, const QString& text, const QFont& font,
-                      const QColor& top, const QColor& bottom) {
+void DrawOutlinedText(QPainter& p, const QRectF& area, const QString& text, const QFont& font, const QColor& top,
+                      const QColor& bottom) {
   QPainterPath path;
   path.addText(0, 0, font, text);
   const QRectF bounds = path.boundingRect();
@@ -189,7 +192,8 @@ void DrawOutlinedText(QPainter& p, const QRectF& area, const QString& text, cons
 void DrawTitle(QPainter& p, const QRectF& area) {
   // The upper three quarters: the Triple picture overlaps the bottom of the title's place.
   const QRectF upper(area.left(), area.top(), area.width(), area.height() * 0.76);
-  DrawOutlinedText(p, upper, QCoreApplication::translate(kubaro::ui::ArtContext, kubaro::ui::ArtText::Title), fonts::Display(40), Gold.lighter(120), Crimson);
+  DrawOutlinedText(p, upper, QCoreApplication::translate(kubaro::ui::ArtContext, kubaro::ui::ArtText::Title),
+                   fonts::Display(40), Gold.lighter(120), Crimson);
 }
 
 void DrawTripleTitle(QPainter& p, const QRectF& area) {
@@ -251,7 +255,8 @@ void DrawUndo(QPainter& p, const QRectF& area) {
   QPainterPath hook;
   hook.moveTo(r.left() + w * 0.3, r.top() + w * 0.35);
   hook.lineTo(r.left() + w * 0.62, r.top() + w * 0.35);
-  hook.cubicTo(r.right(), r.top() + w * 0.35, r.right(), r.bottom() - w * 0.05, r.left() + w * 0.62, r.bottom() - w * 0.05);
+  hook.cubicTo(r.right(), r.top() + w * 0.35, r.right(), r.bottom() - w * 0.05, r.left() + w * 0.62,
+               r.bottom() - w * 0.05);
   hook.lineTo(r.left() + w * 0.25, r.bottom() - w * 0.05);
   p.setPen(QPen(Sky, w * 0.14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
@@ -385,8 +390,8 @@ class ArtIconEngine : public QIconEngine {
   // size is in device pixels; the picture keeps its proportions and fills as much as it can.
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
     if (size.isEmpty()) return {};
-    const qreal ratio = std::min(size.width() / static_cast<qreal>(size_.width()),
-                                 size.height() / static_cast<qreal>(size_.height()));
+    const qreal ratio =
+        std::min(size.width() / static_cast<qreal>(size_.width()), size.height() / static_cast<qreal>(size_.height()));
     const bool enabled = mode != QIcon::Disabled;
     return DrawnOnce(PictureKey(picture_, enabled, Ink), QSizeF(size_), ratio, PictureDrawing(picture_, enabled, Ink));
   }
@@ -409,9 +414,8 @@ void Paint(QPainter& painter, Picture picture, const QRectF& area, bool enabled)
 }
 
 void PaintDie(QPainter& painter, const QRectF& area, int face) {
-  DrawOnce(painter, QStringLiteral("kubaro-die-%1").arg(face), area, [face](QPainter& p, const QRectF& at) {
-    DrawDie(p, at.adjusted(0.5, 0.5, -0.5, -0.5), face, Ink);
-  });
+  DrawOnce(painter, QStringLiteral("kubaro-die-%1").arg(face), area,
+           [face](QPainter& p, const QRectF& at) { DrawDie(p, at.adjusted(0.5, 0.5, -0.5, -0.5), face, Ink); });
 }
 
 QIcon Icon(Picture picture, QSize size) { return QIcon(new ArtIconEngine(picture, size)); }

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CoreTexts.h"
 
@@ -42,7 +43,8 @@ namespace {
     QT_TRANSLATE_NOOP("kubaro", "database disk image is malformed"),
     QT_TRANSLATE_NOOP("kubaro", "attempt to write a readonly database"),
     QT_TRANSLATE_NOOP("kubaro", "database is locked"),
-    QT_TRANSLATE_NOOP("kubaro", "Your settings belong to a newer version of Kubaro; this version shows them but saves nothing."),
+    QT_TRANSLATE_NOOP("kubaro",
+                      "Your settings belong to a newer version of Kubaro; this version shows them but saves nothing."),
     QT_TRANSLATE_NOOP("kubaro", "Top ten successfully updated to version 1.1 data!"),
     QT_TRANSLATE_NOOP("kubaro", "File access denied"),
     QT_TRANSLATE_NOOP("kubaro", "Read beyond end of file"),
@@ -64,9 +66,12 @@ struct NumberedText {
 constexpr NumberedText NumberedTexts[] = {
     {"Score: ", "Score: %1"},
     {"Points left till Bonus: ", "Points left till Bonus: %1"},
-    {"A top-ten place that could not be read is shown empty: ", "A top-ten place that could not be read is shown empty: %1"},
-    {"A top-ten place that could not be read was left out: ", "A top-ten place that could not be read was left out: %1"},
-    {"This game and its top-ten entries could not be saved: ", "This game and its top-ten entries could not be saved: %1"},
+    {"A top-ten place that could not be read is shown empty: ",
+     "A top-ten place that could not be read is shown empty: %1"},
+    {"A top-ten place that could not be read was left out: ",
+     "A top-ten place that could not be read was left out: %1"},
+    {"This game and its top-ten entries could not be saved: ",
+     "This game and its top-ten entries could not be saved: %1"},
 };
 
 }  // namespace
@@ -75,7 +80,8 @@ QString ShownText(const std::string& text) {
   for (const NumberedText& numbered : NumberedTexts) {
     const std::string prefix(numbered.Prefix);
     if (text.rfind(prefix, 0) == 0) {
-      return QCoreApplication::translate("kubaro", numbered.Translatable).arg(QString::fromStdString(text.substr(prefix.size())));
+      return QCoreApplication::translate("kubaro", numbered.Translatable)
+          .arg(QString::fromStdString(text.substr(prefix.size())));
     }
   }
   return QCoreApplication::translate("kubaro", text.c_str());

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ErrorBox.h"
 
@@ -55,8 +56,8 @@ void ShowMessage(const QString& message, QWidget* parent, const QString& objectN
   ShowBox(QMessageBox::NoIcon, message, parent, objectName);
 }
 
-bool AskQuestion(const QString& question, const QString& yes, const QString& no, bool closingSaysYes,
-                 QWidget* parent, const QString& objectName) {
+bool AskQuestion(const QString& question, const QString& yes, const QString& no, bool closingSaysYes, QWidget* parent,
+                 const QString& objectName) {
   QMessageBox box(QMessageBox::Question, Caption, question, QMessageBox::NoButton, parent);
   box.setWindowFlags(FixedDialogHints() | Qt::WindowCloseButtonHint);
   box.setObjectName(objectName);

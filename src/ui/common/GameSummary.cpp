@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameSummary.h"
 
@@ -25,7 +26,8 @@ QString ScoresSoFar(const kubaro::SavedGame& game) {
 
 QString GameSummary(const kubaro::SavedGame& game) {
   const QString up = QString::fromStdString(game.Players[static_cast<std::size_t>(game.CurrentPlayer - 1)].Name);
-  return QCoreApplication::translate("QObject", "%1 with %2, and %3 up next").arg(ModeName(game.Mode), ScoresSoFar(game), up);
+  return QCoreApplication::translate("QObject", "%1 with %2, and %3 up next")
+      .arg(ModeName(game.Mode), ScoresSoFar(game), up);
 }
 
 }  // namespace kubaro::ui

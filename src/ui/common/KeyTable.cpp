@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyTable.h"
 
@@ -28,15 +29,18 @@ const std::array<KeyBinding, 23>& Table() {
       {Command::KeepDie1, QKeySequence(Qt::Key_1), QT_TRANSLATE_NOOP("KeyTable", "Keep or release the top left die")},
       {Command::KeepDie2, QKeySequence(Qt::Key_2), QT_TRANSLATE_NOOP("KeyTable", "Keep or release the top right die")},
       {Command::KeepDie3, QKeySequence(Qt::Key_3), QT_TRANSLATE_NOOP("KeyTable", "Keep or release the middle die")},
-      {Command::KeepDie4, QKeySequence(Qt::Key_4), QT_TRANSLATE_NOOP("KeyTable", "Keep or release the bottom left die")},
-      {Command::KeepDie5, QKeySequence(Qt::Key_5), QT_TRANSLATE_NOOP("KeyTable", "Keep or release the bottom right die")},
+      {Command::KeepDie4, QKeySequence(Qt::Key_4),
+       QT_TRANSLATE_NOOP("KeyTable", "Keep or release the bottom left die")},
+      {Command::KeepDie5, QKeySequence(Qt::Key_5),
+       QT_TRANSLATE_NOOP("KeyTable", "Keep or release the bottom right die")},
       {Command::Choose, QKeySequence(Qt::Key_Return),
        QT_TRANSLATE_NOOP("KeyTable", "Score the category, or keep the die, that has the focus")},
       {Command::NextPlace, QKeySequence(Qt::Key_Tab), QT_TRANSLATE_NOOP("KeyTable", "Next die or category")},
       {Command::PreviousPlace, QKeySequence(Qt::SHIFT | Qt::Key_Tab),
        QT_TRANSLATE_NOOP("KeyTable", "Previous die or category")},
       {Command::NextCategory, QKeySequence(Qt::Key_Down), QT_TRANSLATE_NOOP("KeyTable", "Next category (or die)")},
-      {Command::PreviousCategory, QKeySequence(Qt::Key_Up), QT_TRANSLATE_NOOP("KeyTable", "Previous category (or die)")},
+      {Command::PreviousCategory, QKeySequence(Qt::Key_Up),
+       QT_TRANSLATE_NOOP("KeyTable", "Previous category (or die)")},
   }};
   return table;
 }
@@ -47,7 +51,8 @@ std::span<const KeyBinding> KeyBindings() { return Table(); }
 
 QKeySequence KeyOf(Command command) {
   const auto& table = Table();
-  const auto found = std::find_if(table.begin(), table.end(), [command](const KeyBinding& b) { return b.Action == command; });
+  const auto found =
+      std::find_if(table.begin(), table.end(), [command](const KeyBinding& b) { return b.Action == command; });
   return found == table.end() ? QKeySequence() : found->Key;
 }
 

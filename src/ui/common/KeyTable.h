@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -31,8 +32,8 @@ enum class Command {
   KeepDie3,
   KeepDie4,
   KeepDie5,
-  Choose,        // scores the category, or keeps the die, that has the focus
-  NextPlace,     // the focus to the next die or category
+  Choose,     // scores the category, or keeps the die, that has the focus
+  NextPlace,  // the focus to the next die or category
   PreviousPlace,
   NextCategory,
   PreviousCategory,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleControls.h"
 
@@ -40,7 +41,8 @@ class AccessibleCell;
 // The grid and its cells; a cell's interface lives as long as the grid's.
 class AccessibleGrid : public QAccessibleWidget {
  public:
-  AccessibleGrid(QWidget* widget, const GridReading& reading) : QAccessibleWidget(widget, QAccessible::Table), reading_(reading) {}
+  AccessibleGrid(QWidget* widget, const GridReading& reading)
+      : QAccessibleWidget(widget, QAccessible::Table), reading_(reading) {}
   ~AccessibleGrid() override;
 
   int childCount() const override { return reading_.ReadingColumns() * reading_.ReadingRows(); }

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClipAnimation.h"
 
@@ -16,7 +17,8 @@ QImage ToImage(const AviClip& clip, std::size_t index) {
   QImage image(clip.Width(), clip.Height(), QImage::Format_RGB32);  // clip pixels are opaque 0xAARRGGBB
   const ClipFrame& pixels = clip.Frame(index);
   const auto rowBytes = static_cast<std::size_t>(clip.Width()) * sizeof(std::uint32_t);
-  for (int y = 0; y < clip.Height(); ++y) std::memcpy(image.scanLine(y), pixels.data() + static_cast<std::size_t>(y) * clip.Width(), rowBytes);
+  for (int y = 0; y < clip.Height(); ++y)
+    std::memcpy(image.scanLine(y), pixels.data() + static_cast<std::size_t>(y) * clip.Width(), rowBytes);
   return image;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineChart.h"
 
@@ -154,7 +155,8 @@ QRect LineChart::PlotArea() const {
   const int left = Margin + metrics.height() + Margin / 2 + labelWidth + TickLength + 2;
   const int top = Margin + metrics.height() + Margin / 2;  // the legend's line
   const int bottom = height() - (Margin + 2 * metrics.height() + TickLength + 2);
-  return QRect(QPoint(left, top), QPoint(width() - Margin - metrics.horizontalAdvance(QStringLiteral("00")) / 2, bottom));
+  return QRect(QPoint(left, top),
+               QPoint(width() - Margin - metrics.horizontalAdvance(QStringLiteral("00")) / 2, bottom));
 }
 
 QColor LineChart::SeriesColor(std::size_t index) const {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -30,10 +31,10 @@ enum class TUrlShowCmd : int {
 
 // The show command of each member, indexed by its ordinal.
 inline constexpr std::array<ShowCommand, 12> UrlShowCommands = {
-    ShowCommand::Hide,            ShowCommand::ShowMaximized,  ShowCommand::Minimize,
-    ShowCommand::Restore,         ShowCommand::Show,           ShowCommand::ShowDefault,
-    ShowCommand::ShowMaximized,   ShowCommand::ShowMinimized,  ShowCommand::ShowMinNoActive,
-    ShowCommand::ShowNA,          ShowCommand::ShowNoActivate, ShowCommand::ShowNormal,
+    ShowCommand::Hide,          ShowCommand::ShowMaximized,  ShowCommand::Minimize,
+    ShowCommand::Restore,       ShowCommand::Show,           ShowCommand::ShowDefault,
+    ShowCommand::ShowMaximized, ShowCommand::ShowMinimized,  ShowCommand::ShowMinNoActive,
+    ShowCommand::ShowNA,        ShowCommand::ShowNoActivate, ShowCommand::ShowNormal,
 };
 
 ShowCommand ShowCommandOf(TUrlShowCmd member);

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TAboutWindow.h"
 
@@ -12,12 +13,12 @@
 #include <QStyle>
 #include <exception>
 
+#include "core/records/AboutValues.h"
+#include "ui/art/Contrast.h"
+#include "ui/art/KubaroFonts.h"
 #include "ui/common/WindowHints.h"
 #include "ui/controls/ClipAnimation.h"
 #include "ui/controls/ThypUrl.h"
-#include "ui/art/Contrast.h"
-#include "ui/art/KubaroFonts.h"
-#include "core/records/AboutValues.h"
 
 namespace {
 
@@ -73,9 +74,7 @@ QLabel* PanelLabel(const QString& text, const QString& name, QPoint place, QWidg
 TAboutWindow::TAboutWindow(const kubaro::AboutValues& about, const std::filesystem::path& workingDirectory,
                            std::string& keptVersion, kubaro::UrlOpener& urlOpener, const ErrorReport& reportError,
                            QWidget* parent)
-    : QDialog(parent, kubaro::ui::FixedDialogHints()),
-      about_(about),
-      keptVersion_(keptVersion) {
+    : QDialog(parent, kubaro::ui::FixedDialogHints()), about_(about), keptVersion_(keptVersion) {
   setObjectName(QStringLiteral("AboutWindow"));
   setWindowTitle(QStringLiteral("Kubaro!"));
   setFont(kubaro::fonts::Plain(11));

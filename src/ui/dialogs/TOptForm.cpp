@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TOptForm.h"
 
@@ -15,16 +16,17 @@
 #include <QToolButton>
 #include <array>
 
-#include "ui/common/WindowHints.h"
-#include "ui/art/KubaroFonts.h"
 #include "core/records/OptionsService.h"
+#include "ui/art/KubaroFonts.h"
+#include "ui/common/WindowHints.h"
 
 namespace {
 
 // The console face of the group boxes, italic, with the free monospaced faces standing in for it.
 QFont ConsoleFont(bool bold) {
   QFont font;
-  font.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+  font.setFamilies(
+      {QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
   font.setPixelSize(12);
   font.setBold(bold);
   font.setItalic(true);
@@ -138,12 +140,12 @@ void TOptForm::BuildSoundBox() {
     void (TOptForm::*Click)();
   };
   const std::array<Row, 3> rows = {{
-      {"Sound1Label", QT_TR_NOOP("Roll dice"), 16, "RollSound", "RollSnd", 16, &TOptForm::rollSound_, &TOptForm::rollSnd_,
-       &TOptForm::RollSndClick},
-      {"Sound2Label", QT_TR_NOOP("Kubaro!"), 32, "KubaroSound", "KubaroSnd", 40, &TOptForm::kubaroSound_, &TOptForm::kubaroSnd_,
-       &TOptForm::KubaroSndClick},
-      {"Sound3Label", QT_TR_NOOP("Game Over"), 16, "GameOverSound", "GOSnd", 64, &TOptForm::gameOverSound_, &TOptForm::goSnd_,
-       &TOptForm::GOSndClick},
+      {"Sound1Label", QT_TR_NOOP("Roll dice"), 16, "RollSound", "RollSnd", 16, &TOptForm::rollSound_,
+       &TOptForm::rollSnd_, &TOptForm::RollSndClick},
+      {"Sound2Label", QT_TR_NOOP("Kubaro!"), 32, "KubaroSound", "KubaroSnd", 40, &TOptForm::kubaroSound_,
+       &TOptForm::kubaroSnd_, &TOptForm::KubaroSndClick},
+      {"Sound3Label", QT_TR_NOOP("Game Over"), 16, "GameOverSound", "GOSnd", 64, &TOptForm::gameOverSound_,
+       &TOptForm::goSnd_, &TOptForm::GOSndClick},
   }};
   const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
   for (const Row& row : rows) {

@@ -1,20 +1,21 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TPlayerGet.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
 
-#include "ui/common/WindowHints.h"
-#include "ui/art/KubaroFonts.h"
 #include "core/game/PlayerNames.h"
+#include "ui/art/KubaroFonts.h"
+#include "ui/common/WindowHints.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 TPlayerGet::TPlayerGet(const kubaro::EarlierNames& history, PlayerGetOwner& owner, QWidget* parent)
-    : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint),
-      history_(history),
-      owner_(owner) {
+    : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint), history_(history), owner_(owner) {
   setObjectName(QStringLiteral("PlayerGet"));
   setWindowTitle(tr("Player screen"));
   setFont(kubaro::fonts::Plain(11));

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -17,8 +18,8 @@ class QPushButton;
 class QRadioButton;
 
 // The player set-up dialog: player count, game mode, names and who plays each seat (a person, or
-// the computer at a strength), with the names of earlier players offered in the name boxes. It starts no game itself: its OK enables Roll and hands the
-// focus to the main window, whose activation reads Choice() and starts the game.
+// the computer at a strength), with the names of earlier players offered in the name boxes. It starts no game itself:
+// its OK enables Roll and hands the focus to the main window, whose activation reads Choice() and starts the game.
 class TPlayerGet : public QDialog {
   Q_OBJECT
 
@@ -65,9 +66,9 @@ class TPlayerGet : public QDialog {
   QButtonGroup* countGroup_ = nullptr;
   QRadioButton* regKubr_ = nullptr;
   QRadioButton* tripKubr_ = nullptr;
-  std::array<QLabel*, NameRows + 1> rowLabels_{};            // Label2..Label5
-  std::array<QComboBox*, NameRows + 1> nameBoxes_{};         // PlayerName1..PlayerName4
-  std::array<QComboBox*, NameRows + 1> kindBoxes_{};         // PlayerKind1..PlayerKind4: a person or the computer
+  std::array<QLabel*, NameRows + 1> rowLabels_{};     // Label2..Label5
+  std::array<QComboBox*, NameRows + 1> nameBoxes_{};  // PlayerName1..PlayerName4
+  std::array<QComboBox*, NameRows + 1> kindBoxes_{};  // PlayerKind1..PlayerKind4: a person or the computer
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
 };

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ComputerTurns.h"
 
@@ -10,8 +11,7 @@ constexpr std::chrono::milliseconds TableWait{100};
 
 }  // namespace
 
-ComputerTurns::ComputerTurns(const kubaro::GameTable& table, ComputerHands& hands, ComputerSeams seams,
-                             QObject* parent)
+ComputerTurns::ComputerTurns(const kubaro::GameTable& table, ComputerHands& hands, ComputerSeams seams, QObject* parent)
     : QObject(parent), table_(table), hands_(hands), seams_(std::move(seams)) {
   // A window made without the program's seams plays at no pace, with fixed whims and no table.
   if (!seams_.Pace) seams_.Pace = [] { return ComputerPace{}; };
@@ -61,9 +61,7 @@ void ComputerTurns::MoveUndone(int, int) { DropTurn(); }
 
 void ComputerTurns::GameOver(const std::vector<kubaro::PlayerResult>&) { DropTurn(); }
 
-bool ComputerTurns::ScoredByPerson(int player) const {
-  return !kubaro::IsComputer(table_.State().PlayerKinds[player]);
-}
+bool ComputerTurns::ScoredByPerson(int player) const { return !kubaro::IsComputer(table_.State().PlayerKinds[player]); }
 
 void ComputerTurns::DropTurn() {
   ++turn_;

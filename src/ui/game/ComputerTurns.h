@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -89,9 +90,9 @@ class ComputerTurns : public QObject, public kubaro::TableListener {
   std::array<std::unique_ptr<kubaro::ComputerPlayer>, kubaro::MaxPlayers + 1> minds_;
   std::array<std::uint32_t, kubaro::MaxPlayers + 1> seeds_{};
   std::deque<Action> actions_;
-  int turn_ = 0;               // counts the turns begun, so a step of an earlier turn does nothing
+  int turn_ = 0;  // counts the turns begun, so a step of an earlier turn does nothing
   bool begun_ = false;
-  bool held_ = false;          // a step came while the window might not play
-  bool acting_ = false;        // inside a click: a message it shows must not start another
+  bool held_ = false;    // a step came while the window might not play
+  bool acting_ = false;  // inside a click: a message it shows must not start another
   bool personScoredLast_ = true;
 };

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TGameQuit.h"
 
@@ -5,8 +6,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/common/WindowHints.h"
 #include "ui/art/KubaroFonts.h"
+#include "ui/common/WindowHints.h"
 
 TGameQuit::TGameQuit(QWidget* parent, bool computerPlayed, std::function<void()> review)
     : QWidget(parent, kubaro::ui::FixedDialogHints()) {

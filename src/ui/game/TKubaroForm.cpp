@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TKubaroForm.h"
 
@@ -8,8 +9,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QPainter>
+#include <QStatusBar>
 #include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QToolButton>
@@ -18,19 +19,19 @@
 #include <utility>
 
 #include "core/advice/Advice.h"
+#include "ui/art/ArtPicture.h"
+#include "ui/art/KubaroArt.h"
+#include "ui/art/KubaroFonts.h"
 #include "ui/common/CoreTexts.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/KeyTable.h"
 #include "ui/common/KeysPage.h"
 #include "ui/controls/AccessibleControls.h"
 #include "ui/controls/AdviceRing.h"
-#include "ui/game/AdviceText.h"
 #include "ui/controls/TRaiseLowerButton.h"
+#include "ui/game/AdviceText.h"
 #include "ui/game/RollPlayback.h"
 #include "ui/game/TGameQuit.h"
-#include "ui/art/ArtPicture.h"
-#include "ui/art/KubaroArt.h"
-#include "ui/art/KubaroFonts.h"
 
 using kubaro::art::Picture;
 
@@ -49,9 +50,19 @@ struct CategoryPlace {
 
 // The thirteen category buttons in category order.
 constexpr std::array<CategoryPlace, kubaro::CategoryCount> CategoryPlaces = {{
-    {"Ones", 74}, {"Twos", 96}, {"Threes", 120}, {"Fours", 144}, {"Fives", 168}, {"Sixes", 192},
-    {"Triple", 232}, {"Fourtlet", 256}, {"Small", 280}, {"Large", 304}, {"FullHouse", 328},
-    {"Chance", 352}, {"KubaroButton", 376},
+    {"Ones", 74},
+    {"Twos", 96},
+    {"Threes", 120},
+    {"Fours", 144},
+    {"Fives", 168},
+    {"Sixes", 192},
+    {"Triple", 232},
+    {"Fourtlet", 256},
+    {"Small", 280},
+    {"Large", 304},
+    {"FullHouse", 328},
+    {"Chance", 352},
+    {"KubaroButton", 376},
 }};
 
 ArtPicture::Painter PictureOf(Picture picture) {
@@ -62,9 +73,7 @@ ArtPicture::Painter PictureOf(Picture picture) {
 
 ArtPicture::Painter DieOf(int face) {
   if (face < 1) return {};
-  return [face](QPainter& painter, const QRectF&, bool) {
-    kubaro::art::PaintDie(painter, QRectF(0, 0, 33, 33), face);
-  };
+  return [face](QPainter& painter, const QRectF&, bool) { kubaro::art::PaintDie(painter, QRectF(0, 0, 33, 33), face); };
 }
 
 ArtPicture* MakePicture(const char* name, Picture picture, bool clickable, const QRect& place, QWidget* parent) {
@@ -132,10 +141,13 @@ QString RollsLeftReading(int lamps) {
 QString CellReading(const kubaro::GameState& state, int column, int row, const QString& text) {
   if (text.isEmpty()) return {};
   const bool triple = state.Mode == kubaro::GameMode::Triple;
-  const QString who = triple ? QCoreApplication::translate("TKubaroForm", "%1, column %2").arg(ToQt(state.PlayerNames[state.CurrentPlayer])).arg(column + 1)
+  const QString who = triple ? QCoreApplication::translate("TKubaroForm", "%1, column %2")
+                                   .arg(ToQt(state.PlayerNames[state.CurrentPlayer]))
+                                   .arg(column + 1)
                              : ToQt(state.PlayerNames[column + 1]);
   const int category = kubaro::CategoryOfGridRow(row);
-  QString what = row == kubaro::TotalGridRow ? QCoreApplication::translate("TKubaroForm", "Total") : QCoreApplication::translate("TKubaroForm", "Bonus");
+  QString what = row == kubaro::TotalGridRow ? QCoreApplication::translate("TKubaroForm", "Total")
+                                             : QCoreApplication::translate("TKubaroForm", "Bonus");
   if (category >= 0) what = kubaro::ui::CategoryTitle(category);
   const QString score = text == QStringLiteral("X") ? QCoreApplication::translate("TKubaroForm", "scored zero") : text;
   return QCoreApplication::translate("TKubaroForm", "%1, %2: %3").arg(who, what, score);
@@ -201,7 +213,9 @@ class ScoreGrid : public QFrame, public kubaro::ui::GridReading {
   int ReadingColumns() const override { return kubaro::GridColumnCount; }
   int ReadingRows() const override { return kubaro::GridRowCount; }
   QString CellReading(int column, int row) const override { return reader_(column, row, texts_[column][row]); }
-  QRect CellArea(int column, int row) const override { return CellRect(column, row).translated(contentsRect().topLeft()); }
+  QRect CellArea(int column, int row) const override {
+    return CellRect(column, row).translated(contentsRect().topLeft());
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -265,9 +279,8 @@ class ScoreGrid : public QFrame, public kubaro::ui::GridReading {
   Reader reader_;
 };
 
-TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random,
-                         std::chrono::microseconds pacingUnit, KubaroFormHooks hooks,
-                         kubaro::ui::RegisterForm registerForm, QWidget* parent)
+TKubaroForm::TKubaroForm(kubaro::TableStore& store, kubaro::RandomSource& random, std::chrono::microseconds pacingUnit,
+                         KubaroFormHooks hooks, kubaro::ui::RegisterForm registerForm, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       table_(*this, store, random),
@@ -307,14 +320,14 @@ TKubaroForm::~TKubaroForm() {
 
 void TKubaroForm::BuildMenu() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
-  QAction* newGame = file->addAction(tr("&New Game"), KeyOf(Command::NewGame), this,
-                                     WaitingForRest(&TKubaroForm::NewGameClick));
+  QAction* newGame =
+      file->addAction(tr("&New Game"), KeyOf(Command::NewGame), this, WaitingForRest(&TKubaroForm::NewGameClick));
   newGame->setObjectName(QStringLiteral("New1"));
   highScores1_ = file->addAction(tr("&High Score"), KeyOf(Command::HighScores), this,
                                  WaitingForRest(&TKubaroForm::HighScoresClick));
   highScores1_->setObjectName(QStringLiteral("HighScores1"));
-  options1_ = file->addAction(tr("&Options"), KeyOf(Command::Options), this,
-                              WaitingForRest(&TKubaroForm::Options1Click));
+  options1_ =
+      file->addAction(tr("&Options"), KeyOf(Command::Options), this, WaitingForRest(&TKubaroForm::Options1Click));
   options1_->setObjectName(QStringLiteral("Options1"));
   statistics_ = file->addAction(tr("&Statistics"), KeyOf(Command::Statistics), this, [this] {
     WhenDiceRest([this] {
@@ -328,15 +341,15 @@ void TKubaroForm::BuildMenu() {
     });
   });
   unfinished_->setObjectName(QStringLiteral("UnfinishedGames"));
-  QAction* exit =
-      file->addAction(tr("E&xit"), KeyOf(Command::Exit), this, WaitingForRest(&TKubaroForm::ExitGameClick));
+  QAction* exit = file->addAction(tr("E&xit"), KeyOf(Command::Exit), this, WaitingForRest(&TKubaroForm::ExitGameClick));
   exit->setObjectName(QStringLiteral("Exit2"));
 
   QMenu* moves = menuBar()->addMenu(tr("&Moves"));
   undo_ = moves->addAction(tr("Undo last move"), KeyOf(Command::Undo), this,
                            [this] { WhenDiceRest([this] { PlayUndo(); }); });
   undo_->setObjectName(QStringLiteral("Undo"));
-  advice_ = moves->addAction(tr("Advice"), KeyOf(Command::Advice), this, [this] { WhenDiceRest([this] { ShowAdvice(); }); });
+  advice_ =
+      moves->addAction(tr("Advice"), KeyOf(Command::Advice), this, [this] { WhenDiceRest([this] { ShowAdvice(); }); });
   advice_->setObjectName(QStringLiteral("Advice"));
   review_ = moves->addAction(tr("Review game"), KeyOf(Command::Review), this, [this] {
     WhenDiceRest([this] {
@@ -379,7 +392,8 @@ void TKubaroForm::BuildLamps(QWidget* client) {
   rollsLeft_ = MakeLabel("Label1", tr("Rows Left:"), kubaro::fonts::Plain(11), {24, 48, 80, 16}, client);
   for (int lamp = 1; lamp <= kubaro::RollsPerTurn; ++lamp) {
     const QByteArray name = "Roll" + QByteArray::number(lamp);
-    rollLamps_[lamp] = MakePicture(name.constData(), Picture::RollLamp, false, {24 + 40 * (lamp - 1), 72, 25, 25}, client);
+    rollLamps_[lamp] =
+        MakePicture(name.constData(), Picture::RollLamp, false, {24 + 40 * (lamp - 1), 72, 25, 25}, client);
   }
   constexpr std::array<int, 5> markerLeft = {0, 272, 296, 328, 352};
   for (int player = 1; player <= kubaro::MaxPlayers; ++player) {
@@ -413,7 +427,8 @@ void TKubaroForm::BuildDicePanel(QWidget* client) {
   }
   for (int die = 1; die <= kubaro::DiceTotal; ++die) {
     const QByteArray name = die == 1 ? QByteArray("check1") : "Check" + QByteArray::number(die);
-    keepMarks_[die] = MakePicture(name.constData(), Picture::KeepMark, false, QRect(markPlace[die], QSize(17, 17)), panel_);
+    keepMarks_[die] =
+        MakePicture(name.constData(), Picture::KeepMark, false, QRect(markPlace[die], QSize(17, 17)), panel_);
     keepMarks_[die]->hide();
   }
 
@@ -483,8 +498,8 @@ void TKubaroForm::BuildLabels(QWidget* client) {
   bonus_ = MakeLabel("Bonus", tr("Bonus"), kubaro::fonts::Comic(15, true), {216, 216, 46, 18}, client);
   WidenToText(bonus_);
   WidenToText(MakeLabel("Total", tr("Total"), kubaro::fonts::Comic(15, true), {216, 400, 46, 18}, client));
-  totalLabel_ = MakeLabel("TotalLabel", tr("Kubaro! Triple Total"), kubaro::fonts::Arial(16),
-                          {8, 372, 150, 20}, client);
+  totalLabel_ =
+      MakeLabel("TotalLabel", tr("Kubaro! Triple Total"), kubaro::fonts::Arial(16), {8, 372, 150, 20}, client);
   totalLabel_->hide();
   kubrTotal_ = MakeLabel("KubrTotal", QStringLiteral("0"), kubaro::fonts::Arial(19, true), {64, 400, 80, 24}, client);
   kubrTotal_->hide();
@@ -540,15 +555,14 @@ void TKubaroForm::Carry(const kubaro::TableCall& call) {
   Forward([this, &call] { kubaro::Perform(table_, call); });
 }
 
-bool TKubaroForm::AdviceOpen() const {
-  return !ComputerHoldsTheTable() && kubaro::DecisionOpen(table_.Situation());
-}
+bool TKubaroForm::AdviceOpen() const { return !ComputerHoldsTheTable() && kubaro::DecisionOpen(table_.Situation()); }
 
 void TKubaroForm::ShowAdvice() {
   ClearAdvice();
   if (!AdviceOpen()) return;
   const kubaro::TableSituation now = table_.Situation();
-  const kubaro::strategy::RegularTable* regular = hooks_.Computer.RegularTable ? hooks_.Computer.RegularTable() : nullptr;
+  const kubaro::strategy::RegularTable* regular =
+      hooks_.Computer.RegularTable ? hooks_.Computer.RegularTable() : nullptr;
   const kubaro::Advice advice = kubaro::AdviseNow(now, table_.State(), regular);
   if (advice.Status == kubaro::AdviceStatus::NoDecision) return;
   const AdvisedAt here{now.PlayerUp, now.RollsLeft, now.Faces};
@@ -659,7 +673,8 @@ void TKubaroForm::ShowView() {
   ShowDice();
   ShowGrid();
   for (int lamp = 1; lamp <= kubaro::RollsPerTurn; ++lamp) rollLamps_[lamp]->setVisible(view.RollLamp[lamp]);
-  SetReading(rollsLeft_, RollsLeftReading(static_cast<int>(std::count(view.RollLamp.begin() + 1, view.RollLamp.end(), true))));
+  SetReading(rollsLeft_,
+             RollsLeftReading(static_cast<int>(std::count(view.RollLamp.begin() + 1, view.RollLamp.end(), true))));
   for (int player = 1; player <= kubaro::MaxPlayers; ++player) {
     playerMarkers_[player]->setVisible(view.PlayerMarker[player]);
   }
@@ -727,8 +742,9 @@ void TKubaroForm::PlaySound(const std::string& path) {
 
 void TKubaroForm::ShowGameOver() {
   const kubaro::GameState& state = table_.State();
-  const bool computerPlayed = std::any_of(state.PlayerKinds.begin() + 1, state.PlayerKinds.begin() + 1 + state.PlayerCount,
-                                          [](kubaro::PlayerKind kind) { return kubaro::IsComputer(kind); });
+  const bool computerPlayed =
+      std::any_of(state.PlayerKinds.begin() + 1, state.PlayerKinds.begin() + 1 + state.PlayerCount,
+                  [](kubaro::PlayerKind kind) { return kubaro::IsComputer(kind); });
   std::function<void()> review;
   if (adviceShownThisGame_ && hooks_.ShowReview) review = hooks_.ShowReview;
   auto* gameOver = new TGameQuit(this, computerPlayed, std::move(review));

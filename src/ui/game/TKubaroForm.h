@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -12,9 +13,9 @@
 #include <vector>
 
 #include "core/game/GameTable.h"
-#include "ui/game/ComputerTurns.h"
 #include "ui/common/PlayerGetOwner.h"
 #include "ui/common/RegisterForm.h"
+#include "ui/game/ComputerTurns.h"
 
 class AdviceRing;
 class ArtPicture;
@@ -32,14 +33,14 @@ enum class GameEnding { Replay, NewGame, Exit };
 // What the main window asks of the rest of the program, given to its constructor by the program;
 // a command whose hook is empty stays disabled.
 struct KubaroFormHooks {
-  std::function<void()> ShowPlayerSetup;                 // New Game shows the set-up dialog
-  std::function<kubaro::SetupChoice()> ReadSetup;        // what the set-up dialog shows now
-  std::function<void()> ShowHighScores;                  // a new Top Ten window
-  std::function<void()> ShowOptions;                     // a new Options window
-  std::function<void()> ShowAbout;                       // a new About box
-  std::function<void()> OpenReadMe;                      // "Readme.doc" in its associated program
-  std::function<void(const std::string&)> PlaySound;     // asynchronous wave playback
-  std::function<void()> EndProgram;                      // Exit and closing the window
+  std::function<void()> ShowPlayerSetup;              // New Game shows the set-up dialog
+  std::function<kubaro::SetupChoice()> ReadSetup;     // what the set-up dialog shows now
+  std::function<void()> ShowHighScores;               // a new Top Ten window
+  std::function<void()> ShowOptions;                  // a new Options window
+  std::function<void()> ShowAbout;                    // a new About box
+  std::function<void()> OpenReadMe;                   // "Readme.doc" in its associated program
+  std::function<void(const std::string&)> PlaySound;  // asynchronous wave playback
+  std::function<void()> EndProgram;                   // Exit and closing the window
   // Asked before a command ends a game in progress; false keeps the game. Empty: never asked.
   std::function<bool(GameEnding)> MayEndGame;
   // What the computer players take from the program: their pace, the table of best play, seeds.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TPass.h"
 
@@ -8,8 +9,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "ui/common/WindowHints.h"
 #include "ui/art/KubaroFonts.h"
+#include "ui/common/WindowHints.h"
 #include "ui/records/MaskedEdit.h"
 #include "ui/records/TopTenWindows.h"
 
@@ -49,8 +50,8 @@ TPass::TPass(TopTenWindows& windows, QWidget* parent)
   move(157, 186);
   setFixedSize(264, 146);
 
-  auto* label = new QLabel(
-      tr("A password is required to reset the high score. Please enter the password below."), this);
+  auto* label =
+      new QLabel(tr("A password is required to reset the high score. Please enter the password below."), this);
   label->setObjectName(QStringLiteral("Label1"));
   label->setFont(kubaro::fonts::Serif(13));
   label->setWordWrap(true);

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TPassWordForm.h"
 
@@ -10,9 +11,9 @@
 #include <QStyle>
 #include <initializer_list>
 
+#include "ui/art/KubaroFonts.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/WindowHints.h"
-#include "ui/art/KubaroFonts.h"
 #include "ui/records/MaskedEdit.h"
 #include "ui/records/TopTenWindows.h"
 
@@ -52,7 +53,7 @@ TPassWordForm::TPassWordForm(TopTenWindows& windows, QWidget* parent)
 
 void TPassWordForm::BuildQuestion() {
   auto* intro = MakeLabel(tr("Kubaro allows you to enter a password to your high scores, keeping "
-                              "unauthorized users from reseting the high score list."),
+                             "unauthorized users from reseting the high score list."),
                           QStringLiteral("Label1"), this);
   intro->setFont(kubaro::fonts::Arial(13));
   intro->setWordWrap(true);
@@ -101,7 +102,7 @@ void TPassWordForm::BuildNote() {
   groupBox_->setFont(kubaro::fonts::Arial(13, true));
   groupBox_->setGeometry(208, 160, 137, 129);
   auto* note = MakeLabel(tr("Passwords can consist of numbers and letters and can have a maximum "
-                             "langth of 10 characters"),
+                            "langth of 10 characters"),
                          QStringLiteral("Label6"), groupBox_);
   // The box's own face, but not bold: bold, the note would not fit in the box.
   note->setFont(kubaro::fonts::Arial(13));
@@ -123,9 +124,7 @@ void TPassWordForm::BuildButtons() {
   connect(cancel_, &QPushButton::clicked, this, &TPassWordForm::CancelClick);
 }
 
-void TPassWordForm::FormActivate() {
-  windows_.Book().ReadPassword(windows_.PassWordFormPassword);
-}
+void TPassWordForm::FormActivate() { windows_.Book().ReadPassword(windows_.PassWordFormPassword); }
 
 void TPassWordForm::ShowPasswordFields(bool shown) {
   for (QWidget* field : passwordFields_) field->setVisible(shown);
@@ -155,10 +154,8 @@ void TPassWordForm::ChangePassword() {
   ShowWork(true);
   RunInBackground(
       *this,
-      [typed = oldPassword_->text().toStdString(), stored = windows_.PassWordFormPassword.Value,
-       book = windows_.Book(), fresh = newPassword_->text().toStdString()] {
-        return book.ChangePassword(typed, stored, fresh);
-      },
+      [typed = oldPassword_->text().toStdString(), stored = windows_.PassWordFormPassword.Value, book = windows_.Book(),
+       fresh = newPassword_->text().toStdString()] { return book.ChangePassword(typed, stored, fresh); },
       [this](const kubaro::PasswordWork& work) { PasswordChanged(work); });
 }
 
@@ -178,8 +175,8 @@ void TPassWordForm::PasswordChanged(const kubaro::PasswordWork& work) {
 
 void TPassWordForm::ShowWork(bool working) {
   working_ = working;
-  for (QWidget* control : std::initializer_list<QWidget*>{ok_, cancel_, panel1_, oldPassword_, newPassword_,
-                                                          confirmPassword_}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{ok_, cancel_, panel1_, oldPassword_, newPassword_, confirmPassword_}) {
     control->setEnabled(!working);
   }
   if (working) {
@@ -203,9 +200,7 @@ void TPassWordForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TPassWordForm::ShowPasswordError() {
-  kubaro::ui::ShowMessage(tr("Password error."), this);
-}
+void TPassWordForm::ShowPasswordError() { kubaro::ui::ShowMessage(tr("Password error."), this); }
 
 // A hidden dialog is never shown again, so nothing typed into it needs to stay in memory.
 void TPassWordForm::ClearFields() {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TScoreList.h"
 
@@ -9,10 +10,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "core/records/StoreNames.h"
+#include "ui/art/KubaroFonts.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/WindowHints.h"
-#include "ui/art/KubaroFonts.h"
-#include "core/records/StoreNames.h"
 #include "ui/records/TPass.h"
 #include "ui/records/TopTenWindows.h"
 
@@ -45,8 +46,7 @@ void ClearGrid(QTableWidget& grid) {
 }  // namespace
 
 TScoreList::TScoreList(TopTenWindows& windows, QWidget* parent)
-    : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint),
-      windows_(windows) {
+    : QDialog(parent, kubaro::ui::FixedDialogHints() | Qt::WindowStaysOnTopHint), windows_(windows) {
   setObjectName(QStringLiteral("ScoreList"));
   setWindowTitle(tr("Top Ten List"));
   setFont(kubaro::fonts::Plain(11));
@@ -152,9 +152,7 @@ std::vector<std::string> TScoreList::ReadTables() {
   return windows_.Book().ReadTables(windows_.ScoreListPassword, windows_.RegularTopTen, windows_.TripleTopTen);
 }
 
-void TScoreList::ReadStoredPassword() {
-  windows_.Book().ReadPassword(windows_.ScoreListPassword);
-}
+void TScoreList::ReadStoredPassword() { windows_.Book().ReadPassword(windows_.ScoreListPassword); }
 
 void TScoreList::FillGrids() {
   FillGrid(*topTenList_, windows_.RegularTopTen);
@@ -197,8 +195,9 @@ void TScoreList::ResetHighScores() {
   ShowWork(true);
   RunInBackground(
       *this,
-      [typed = windows_.Prompt().TakePassword(), stored = windows_.ScoreListPassword.Value,
-       book = windows_.Book()] { return book.ResetWithPassword(typed, stored); },
+      [typed = windows_.Prompt().TakePassword(), stored = windows_.ScoreListPassword.Value, book = windows_.Book()] {
+        return book.ResetWithPassword(typed, stored);
+      },
       [this](const kubaro::PasswordWork& work) { ResetChecked(work); });
 }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TStatistics.h"
 
@@ -29,10 +30,23 @@ namespace {
 
 using kubaro::PlayerId;
 
-enum Figure { GamesPlayed, Mean, Median, Best, Worst, Deviation, Bonuses, Kubaros, KubarosPerGame, KubaroPoints, FigureCount };
+enum Figure {
+  GamesPlayed,
+  Mean,
+  Median,
+  Best,
+  Worst,
+  Deviation,
+  Bonuses,
+  Kubaros,
+  KubarosPerGame,
+  KubaroPoints,
+  FigureCount
+};
 
-constexpr std::array<const char*, FigureCount> FigureNames = {
-    "GamesPlayed", "Mean", "Median", "Best", "Worst", "Deviation", "Bonuses", "Kubaros", "KubarosPerGame", "KubaroPoints"};
+constexpr std::array<const char*, FigureCount> FigureNames = {"GamesPlayed",    "Mean",        "Median",  "Best",
+                                                              "Worst",          "Deviation",   "Bonuses", "Kubaros",
+                                                              "KubarosPerGame", "KubaroPoints"};
 
 constexpr std::array<const char*, FigureCount> FigureCaptions = {
     QT_TRANSLATE_NOOP("TStatistics", "Games played:"),    QT_TRANSLATE_NOOP("TStatistics", "Mean:"),
@@ -77,7 +91,8 @@ std::vector<PlayerId> InListOrder(std::vector<PlayerId> players) {
 // A name as the chooser shows it: one longer than a line is shortened, so that no name (another
 // tool may have kept one of megabytes) widens the window past the screen.
 QString ShownName(const std::string& name) {
-  QString shown = QString::fromStdString(name.size() > 4 * LongestShownName ? name.substr(0, 4 * LongestShownName) : name);
+  QString shown =
+      QString::fromStdString(name.size() > 4 * LongestShownName ? name.substr(0, 4 * LongestShownName) : name);
   if (shown.size() <= LongestShownName) return shown;
   shown.truncate(shown.at(LongestShownName - 1).isHighSurrogate() ? LongestShownName - 1 : LongestShownName);
   return shown + QChar(0x2026);
@@ -85,9 +100,9 @@ QString ShownName(const std::string& name) {
 
 bool PlayedMode(const std::vector<kubaro::KeptGame>& games, const PlayerId& player, kubaro::GameMode mode) {
   return std::any_of(games.begin(), games.end(), [&](const kubaro::KeptGame& game) {
-    return game.Mode == mode && std::any_of(game.Players.begin(), game.Players.end(), [&](const kubaro::KeptPlayer& seat) {
-             return kubaro::IsPlayer(player, seat.Name, seat.Kind);
-           });
+    return game.Mode == mode &&
+           std::any_of(game.Players.begin(), game.Players.end(),
+                       [&](const kubaro::KeptPlayer& seat) { return kubaro::IsPlayer(player, seat.Name, seat.Kind); });
   });
 }
 
@@ -292,7 +307,8 @@ void TStatistics::PlayerChosen() {
 
 void TStatistics::ShowChosen() {
   const PlayerId* player = ChosenPlayer();
-  shown_ = player != nullptr ? kubaro::ComputeStatistics(read_.Games, *player, ChosenMode()) : kubaro::PlayerStatistics{};
+  shown_ =
+      player != nullptr ? kubaro::ComputeStatistics(read_.Games, *player, ChosenMode()) : kubaro::PlayerStatistics{};
   shown_.Mode = ChosenMode();
   ShowFigures();
   ShowCategories();
@@ -339,8 +355,8 @@ void TStatistics::ShowCategories() {
     headers << tr("Mean") + suffix << tr("Zeros") + suffix;
   }
   categories_->setHorizontalHeaderLabels(headers);
-  categories_->setFixedHeight(categories_->verticalHeader()->length() + categories_->horizontalHeader()->sizeHint().height() +
-                              2 * categories_->frameWidth());
+  categories_->setFixedHeight(categories_->verticalHeader()->length() +
+                              categories_->horizontalHeader()->sizeHint().height() + 2 * categories_->frameWidth());
   categories_->clearContents();
   const std::vector<kubaro::CategoryFigures> none;
   for (const kubaro::CategoryFigures& cell : shown_.GamesPlayed > 0 ? shown_.Categories : none) {
@@ -359,7 +375,8 @@ void TStatistics::KeepCategoryColumnsWhole() {
   header->resizeSections(QHeaderView::ResizeToContents);
   const int wholeColumns = header->length();
   header->setSectionResizeMode(QHeaderView::Stretch);
-  categories_->setMinimumWidth(categories_->verticalHeader()->sizeHint().width() + wholeColumns + 2 * categories_->frameWidth());
+  categories_->setMinimumWidth(categories_->verticalHeader()->sizeHint().width() + wholeColumns +
+                               2 * categories_->frameWidth());
 }
 
 void TStatistics::ShowCharts() {
@@ -408,8 +425,8 @@ void TStatistics::ExportClick() {
   if (path.isEmpty()) return;
   const kubaro::HistoryRead games = everyone ? history_.ReadAll() : history_.ReadPlayer(*player);
   if (games.Failure) {
-    kubaro::ui::ShowMessage(tr("The kept games could not be read: %1").arg(QString::fromStdString(*games.Failure)), this,
-                            QStringLiteral("ExportFailed"));
+    kubaro::ui::ShowMessage(tr("The kept games could not be read: %1").arg(QString::fromStdString(*games.Failure)),
+                            this, QStringLiteral("ExportFailed"));
     return;
   }
   if (!WriteCsv(path, kubaro::GamesCsv(games.Games))) return;
@@ -422,8 +439,8 @@ void TStatistics::ExportClick() {
 bool TStatistics::WriteCsv(const QString& path, const std::string& text) {
   const kubaro::SaveFailure failure = kubaro::WriteWholeFile(QFile::encodeName(path).toStdString(), text);
   if (failure) {
-    kubaro::ui::ShowMessage(tr("The games could not be written to %1: %2").arg(path, QString::fromStdString(*failure)), this,
-                            QStringLiteral("ExportFailed"));
+    kubaro::ui::ShowMessage(tr("The games could not be written to %1: %2").arg(path, QString::fromStdString(*failure)),
+                            this, QStringLiteral("ExportFailed"));
   }
   return !failure;
 }
@@ -435,7 +452,8 @@ void TStatistics::ForgetClick() {
   const QString label = PlayerLabel(player);
   const QString question =
       tr("Forget every kept game of %1? Their figures go for good; the top-ten tables stay as they are.").arg(label);
-  if (!kubaro::ui::AskQuestion(question, tr("&Forget"), tr("&Keep"), false, this, QStringLiteral("ForgetQuestion"))) return;
+  if (!kubaro::ui::AskQuestion(question, tr("&Forget"), tr("&Keep"), false, this, QStringLiteral("ForgetQuestion")))
+    return;
   const PasswordAnswer password = seams_.PasswordAccepted ? seams_.PasswordAccepted() : PasswordAnswer::Accepted;
   if (password == PasswordAnswer::Cancelled) return;
   if (password == PasswordAnswer::Refused) {

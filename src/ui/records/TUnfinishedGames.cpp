@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TUnfinishedGames.h"
 
@@ -23,8 +24,9 @@ QString SavedWhen(const std::string& saved) {
 
 // Two lines: the game, then whether it was put aside or interrupted and when it was saved.
 QString Line(const kubaro::UnfinishedGame& game) {
-  const QString summary = game.Game ? kubaro::ui::GameSummary(*game.Game)
-                                    : TUnfinishedGames::tr("A game that cannot be restored: %1").arg(kubaro::ui::ShownText(game.Fault));
+  const QString summary =
+      game.Game ? kubaro::ui::GameSummary(*game.Game)
+                : TUnfinishedGames::tr("A game that cannot be restored: %1").arg(kubaro::ui::ShownText(game.Fault));
   const QString state = game.Aside ? TUnfinishedGames::tr("Put aside") : TUnfinishedGames::tr("Interrupted");
   const QString when = SavedWhen(game.Saved);
   return summary + QLatin1Char('\n') + (when.isEmpty() ? state : TUnfinishedGames::tr("%1, saved %2").arg(state, when));

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -70,18 +71,18 @@ class TopTenWindows {
 // The application waits for the pool's threads before it ends.
 template <typename Work, typename Done>
 void RunInBackground(QObject& window, Work work, Done done) {
-  QThreadPool::globalInstance()->start([owner = QPointer<QObject>(&window), work = std::move(work),
-                                        done = std::move(done)]() mutable {
-    auto result = work();
-    QCoreApplication* application = QCoreApplication::instance();
-    if (application == nullptr) return;  // the program is ending
-    QMetaObject::invokeMethod(
-        application,
-        [owner, done = std::move(done), result = std::move(result)]() mutable {
-          if (owner) done(std::move(result));
-        },
-        Qt::QueuedConnection);
-  });
+  QThreadPool::globalInstance()->start(
+      [owner = QPointer<QObject>(&window), work = std::move(work), done = std::move(done)]() mutable {
+        auto result = work();
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application == nullptr) return;  // the program is ending
+        QMetaObject::invokeMethod(
+            application,
+            [owner, done = std::move(done), result = std::move(result)]() mutable {
+              if (owner) done(std::move(result));
+            },
+            Qt::QueuedConnection);
+      });
 }
 
 // Shows a window and asks the window system to make it the active window, which it does in

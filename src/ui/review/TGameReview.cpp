@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TGameReview.h"
 
@@ -73,7 +74,8 @@ void TGameReview::Refresh() {
 }
 
 QString TGameReview::NoteText() const {
-  if (!review_.Weighed()) return tr("The strategy table was not ready when this game was played, so its choices were not weighed.");
+  if (!review_.Weighed())
+    return tr("The strategy table was not ready when this game was played, so its choices were not weighed.");
   if (review_.Estimates()) {
     return tr("Triple figures are estimates: the best-known play's own reckoning of the sheet, not exact values.");
   }
@@ -95,10 +97,11 @@ QWidget* TGameReview::BuildPage(const kubaro::PlayerReview& player) {
 QString TGameReview::TotalsText(const kubaro::PlayerReview& player) const {
   const QString final = player.Final ? QString::number(*player.Final) : tr("not yet");
   const QString luck = (player.TotalLuck() >= 0 ? QStringLiteral("+") : QString()) + Figure(player.TotalLuck());
-  const QString start = player.FromTurn == 1 ? tr("Expected at the start: %1").arg(Figure(player.Start))
-                                              : tr("Expected from turn %1: %2").arg(player.FromTurn).arg(Figure(player.Start));
-  QString text = tr("%1   Points lost: %2   Luck: %3   Final score: %4")
-                     .arg(start, Figure(player.TotalLost()), luck, final);
+  const QString start = player.FromTurn == 1
+                            ? tr("Expected at the start: %1").arg(Figure(player.Start))
+                            : tr("Expected from turn %1: %2").arg(player.FromTurn).arg(Figure(player.Start));
+  QString text =
+      tr("%1   Points lost: %2   Luck: %3   Final score: %4").arg(start, Figure(player.TotalLost()), luck, final);
   if (review_.Estimates()) text += QLatin1Char(' ') + tr("(estimates)");
   return text;
 }
@@ -114,7 +117,8 @@ QTableWidget* TGameReview::BuildDecisions(const kubaro::PlayerReview& player) {
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->horizontalHeader()->setSectionResizeMode(MadeColumn, QHeaderView::Stretch);
   table->horizontalHeader()->setSectionResizeMode(BestColumn, QHeaderView::Stretch);
-  for (int row = 0; row < table->rowCount(); ++row) FillRow(*table, row, player.Decisions[static_cast<std::size_t>(row)]);
+  for (int row = 0; row < table->rowCount(); ++row)
+    FillRow(*table, row, player.Decisions[static_cast<std::size_t>(row)]);
   return table;
 }
 
@@ -142,7 +146,8 @@ void TGameReview::MarkNotable(QTableWidget& table, int row) const {
 QWidget* TGameReview::BuildChart(const kubaro::PlayerReview& player) {
   auto* chart = new LineChart;
   chart->setObjectName(QStringLiteral("Chart"));
-  chart->SetAxisTitles(tr("Decision"), review_.Estimates() ? tr("Expected final score (est.)") : tr("Expected final score"));
+  chart->SetAxisTitles(tr("Decision"),
+                       review_.Estimates() ? tr("Expected final score (est.)") : tr("Expected final score"));
   const std::vector<double> expected = player.ExpectedSeries();
   std::vector<LineChart::Series> series{{tr("Expected"), LineChart::Indexed(expected)}};
   if (player.Final) {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
@@ -29,23 +30,50 @@ AdvisedChoice Roll(std::array<bool, DiceTotal> keep) { return {AdvisedChoice::Ki
 // Everything closed but Sixes: 45 above (18 short of the bonus) and 97 below, 142 in all.
 Sheet SixesLeft(const Dice& dice) {
   return Sheet(GameMode::Regular, dice, 0)
-      .Close({{Ones, 3}, {Twos, 6}, {Threes, 9}, {Fours, 12}, {Fives, 15}, {Triple, 20}, {FourOfAKind, 0},
-              {SmallStraight, 30}, {LargeStraight, 0}, {FullHouse, 25}, {Chance, 22}});
+      .Close({{Ones, 3},
+              {Twos, 6},
+              {Threes, 9},
+              {Fours, 12},
+              {Fives, 15},
+              {Triple, 20},
+              {FourOfAKind, 0},
+              {SmallStraight, 30},
+              {LargeStraight, 0},
+              {FullHouse, 25},
+              {Chance, 22}});
 }
 
 // As SixesLeft, but 63 above already: the bonus is on the sheet, 195 in all.
 Sheet SixesLeftBonusEarned(const Dice& dice) {
   return Sheet(GameMode::Regular, dice, 0)
-      .Close({{Ones, 4}, {Twos, 6}, {Threes, 12}, {Fours, 16}, {Fives, 25}, {Triple, 20}, {FourOfAKind, 0},
-              {SmallStraight, 30}, {LargeStraight, 0}, {FullHouse, 25}, {Chance, 22}})
+      .Close({{Ones, 4},
+              {Twos, 6},
+              {Threes, 12},
+              {Fours, 16},
+              {Fives, 25},
+              {Triple, 20},
+              {FourOfAKind, 0},
+              {SmallStraight, 30},
+              {LargeStraight, 0},
+              {FullHouse, 25},
+              {Chance, 22}})
       .Bonus();
 }
 
 // Everything closed but Chance: 63 above with the bonus, 253 in all before any claim.
 Sheet ChanceLeft(const Dice& dice, int rollsLeft) {
   return Sheet(GameMode::Regular, dice, rollsLeft)
-      .Close({{Ones, 3}, {Twos, 6}, {Threes, 9}, {Fours, 12}, {Fives, 15}, {Sixes, 18}, {Triple, 30},
-              {FourOfAKind, 30}, {SmallStraight, 30}, {LargeStraight, 40}, {FullHouse, 25}})
+      .Close({{Ones, 3},
+              {Twos, 6},
+              {Threes, 9},
+              {Fours, 12},
+              {Fives, 15},
+              {Sixes, 18},
+              {Triple, 30},
+              {FourOfAKind, 30},
+              {SmallStraight, 30},
+              {LargeStraight, 40},
+              {FullHouse, 25}})
       .Bonus();
 }
 
@@ -63,9 +91,19 @@ TEST(AdviseNowTest, RegularFiguresWorkedOutByHand) {
       {"two sixes leave it out of reach", SixesLeft({6, 6, 2, 3, 4}), Score(Sixes), 142 + 12},
       {"the bonus earned before counts once", SixesLeftBonusEarned({6, 6, 2, 3, 4}), Score(Sixes), 195 + 12},
       {"a last roll for the large straight: keep 1-2-3-4, a one in six for 40",
-       Sheet(GameMode::Regular, {1, 2, 6, 3, 4}, 1).Close({{Ones, 3}, {Twos, 6}, {Threes, 9}, {Fours, 12}, {Fives, 15},
-                                                          {Sixes, 18}, {Triple, 20}, {FourOfAKind, 0}, {SmallStraight, 30},
-                                                          {FullHouse, 25}, {Chance, 22}}).Bonus(),
+       Sheet(GameMode::Regular, {1, 2, 6, 3, 4}, 1)
+           .Close({{Ones, 3},
+                   {Twos, 6},
+                   {Threes, 9},
+                   {Fours, 12},
+                   {Fives, 15},
+                   {Sixes, 18},
+                   {Triple, 20},
+                   {FourOfAKind, 0},
+                   {SmallStraight, 30},
+                   {FullHouse, 25},
+                   {Chance, 22}})
+           .Bonus(),
        Roll({true, true, false, true, true}), 195 + 40.0 / 6},
       {"a first claim is 50 and the turn again", ChanceLeft({5, 5, 5, 5, 5}, 0), Score(FiveOfAKind),
        253 + 50 + ClaimedChanceValue()},
@@ -98,7 +136,9 @@ TEST(AdviseNowTest, RegularSheetReachesTheEngineAsItStands) {
   std::array<bool, CategoryCount> allOpen{};
   allOpen.fill(true);
   const Case cases[] = {
-      {"two rolls left at the start", Sheet(GameMode::Regular, {3, 3, 1, 5, 3}, 2), {allOpen, 0, false, {3, 3, 1, 5, 3}, 2}},
+      {"two rolls left at the start",
+       Sheet(GameMode::Regular, {3, 3, 1, 5, 3}, 2),
+       {allOpen, 0, false, {3, 3, 1, 5, 3}, 2}},
       {"the upper half done at 70, bonus on the sheet, a claim made, one roll left",
        Sheet(GameMode::Regular, {6, 6, 6, 6, 6}, 1)
            .Close({{Ones, 4}, {Twos, 8}, {Threes, 12}, {Fours, 16}, {Fives, 15}, {Sixes, 15}})
@@ -165,9 +205,12 @@ TEST(AdviseNowTest, SaysWhenThereIsNothingToAdvise) {
     AdviceStatus status;
   };
   const Case cases[] = {
-      {"no game yet", DescribeSituation(noGame, MainViewState{}, false), noGame, &SharedRegularTable(), AdviceStatus::NoDecision},
-      {"before the turn's first roll", beforeFirstRoll.Now(), beforeFirstRoll.state, &SharedRegularTable(), AdviceStatus::NoDecision},
-      {"game over", DescribeSituation(midTurn.state, midTurn.view, true), midTurn.state, &SharedRegularTable(), AdviceStatus::NoDecision},
+      {"no game yet", DescribeSituation(noGame, MainViewState{}, false), noGame, &SharedRegularTable(),
+       AdviceStatus::NoDecision},
+      {"before the turn's first roll", beforeFirstRoll.Now(), beforeFirstRoll.state, &SharedRegularTable(),
+       AdviceStatus::NoDecision},
+      {"game over", DescribeSituation(midTurn.state, midTurn.view, true), midTurn.state, &SharedRegularTable(),
+       AdviceStatus::NoDecision},
       {"Regular without the table", midTurn.Now(), midTurn.state, nullptr, AdviceStatus::NoTable},
   };
   for (const Case& c : cases) {
@@ -183,7 +226,8 @@ TEST(AdviseNowTest, SaysWhenThereIsNothingToAdvise) {
 // player at the table, so it meets sheets of all sorts, columns part filled.
 TEST(AdviseNowTest, TripleAdviceIsTheBestKnownPolicysMove) {
   for (unsigned seed = 1; seed <= 3; ++seed) {
-    ComputerTable game(GameMode::Triple, {ComputerStrength::Easy, ComputerStrength::Good, ComputerStrength::Expert}, seed);
+    ComputerTable game(GameMode::Triple, {ComputerStrength::Easy, ComputerStrength::Good, ComputerStrength::Expert},
+                       seed);
     game.Start();
     TripleBestKnownPolicy policy;
     int asked = 0;

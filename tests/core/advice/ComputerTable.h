@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -21,7 +22,8 @@ class ComputerTable {
   ComputerTable(GameMode mode, const std::vector<ComputerStrength>& seats, unsigned seed) : engine_(seed) {
     table.FormCreate();
     table.FormActivate();
-    for (const ComputerStrength strength : seats) players_.push_back(MakeComputerPlayer(strength, seed, &SharedRegularTable()));
+    for (const ComputerStrength strength : seats)
+      players_.push_back(MakeComputerPlayer(strength, seed, &SharedRegularTable()));
     effects_.setup = {static_cast<int>(seats.size()), mode, {"Ann", "Bob", "Cy", "Di"}, DialogResult::Ok};
   }
 

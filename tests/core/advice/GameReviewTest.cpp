@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
@@ -23,14 +24,15 @@ std::string SeatsName(const std::vector<ComputerStrength>& seats) {
 }
 
 double BetweenTurnsValue(const PlayerStanding& sheet) {
-  return SharedRegularTable().ValueOf({strategy::OpenSetOf(sheet.Open), std::min(sheet.UpperSum[1], 63),
-                                       sheet.FiveOfAKindClaims > 0});
+  return SharedRegularTable().ValueOf(
+      {strategy::OpenSetOf(sheet.Open), std::min(sheet.UpperSum[1], 63), sheet.FiveOfAKindClaims > 0});
 }
 
 int ScoringsOf(const PlayerReview& player, GameMode mode) {
-  return static_cast<int>(std::count_if(player.Decisions.begin(), player.Decisions.end(), [mode](const ReviewedDecision& d) {
-    return !d.Made.Rolls() && (mode == GameMode::Triple || d.Made.Category != FiveOfAKind);
-  }));
+  return static_cast<int>(
+      std::count_if(player.Decisions.begin(), player.Decisions.end(), [mode](const ReviewedDecision& d) {
+        return !d.Made.Rolls() && (mode == GameMode::Triple || d.Made.Category != FiveOfAKind);
+      }));
 }
 
 // What every review must hold for each player once its game is over.

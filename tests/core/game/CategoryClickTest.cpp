@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
@@ -136,20 +137,36 @@ TEST_P(RegularBonus, IsThirtyFiveForAnUpperSumOfSixtyThree) {
   EXPECT_EQ(Cell(0, 14), std::to_string(State().ColumnTotal[1][1]));
 }
 
-INSTANTIATE_TEST_SUITE_P(UpperSums, RegularBonus, testing::Values(
-    BonusCase{"Exactly63", Plan(AnnPlan.begin(), AnnPlan.begin() + 6), true},
-    BonusCase{"Only62", {{{1, 1, 2, 2, 3}, Ones}, {{2, 2, 2, 1, 3}, Twos}, {{3, 3, 3, 1, 2}, Threes},
-                         {{4, 4, 4, 1, 2}, Fours}, {{5, 5, 5, 1, 2}, Fives}, {{6, 6, 6, 1, 2}, Sixes}}, false},
-    // Reached after three entries; the later upper entries never add a second bonus.
-    BonusCase{"OnlyOnce", {{{4, 4, 4, 4, 4}, Fours}, {{5, 5, 5, 5, 1}, Fives}, {{6, 6, 6, 6, 1}, Sixes},
-                           {{1, 1, 1, 2, 3}, Ones}, {{2, 2, 2, 1, 3}, Twos}}, true}),
+INSTANTIATE_TEST_SUITE_P(
+    UpperSums, RegularBonus,
+    testing::Values(BonusCase{"Exactly63", Plan(AnnPlan.begin(), AnnPlan.begin() + 6), true},
+                    BonusCase{"Only62",
+                              {{{1, 1, 2, 2, 3}, Ones},
+                               {{2, 2, 2, 1, 3}, Twos},
+                               {{3, 3, 3, 1, 2}, Threes},
+                               {{4, 4, 4, 1, 2}, Fours},
+                               {{5, 5, 5, 1, 2}, Fives},
+                               {{6, 6, 6, 1, 2}, Sixes}},
+                              false},
+                    // Reached after three entries; the later upper entries never add a second bonus.
+                    BonusCase{"OnlyOnce",
+                              {{{4, 4, 4, 4, 4}, Fours},
+                               {{5, 5, 5, 5, 1}, Fives},
+                               {{6, 6, 6, 6, 1}, Sixes},
+                               {{1, 1, 1, 2, 3}, Ones},
+                               {{2, 2, 2, 1, 3}, Twos}},
+                              true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Categories, TripleBonusIsThirtyFiveTimesTheColumnAndIgnoresZeroMarkers) {
   StartGame(GameMode::Triple, 1);
   // Column 1: Ones scored nothing ("X"), the other five reach exactly 63.
-  Play({{{2, 2, 2, 3, 4}, Ones}, {{2, 2, 2, 2, 1}, Twos}, {{3, 3, 3, 3, 1}, Threes},
-        {{4, 4, 4, 4, 1}, Fours}, {{5, 5, 5, 1, 2}, Fives}, {{6, 6, 1, 2, 3}, Sixes}});
+  Play({{{2, 2, 2, 3, 4}, Ones},
+        {{2, 2, 2, 2, 1}, Twos},
+        {{3, 3, 3, 3, 1}, Threes},
+        {{4, 4, 4, 4, 1}, Fours},
+        {{5, 5, 5, 1, 2}, Fives},
+        {{6, 6, 1, 2, 3}, Sixes}});
   EXPECT_EQ(State().ScoreSheet[1][1][1], -1);
   EXPECT_EQ(State().ScoreSheet[1][1][7], 35);
   EXPECT_EQ(Cell(0, 6), "35");
@@ -168,8 +185,12 @@ TEST_F(Categories, TripleColumnTwoShortOfItsThresholdEarnsNoBonus) {
   StartGame(GameMode::Triple, 1);
   Play(Plan(AnnPlan.begin(), AnnPlan.begin() + 6));
   // Column 2 with 62 base points (124 < 126).
-  Play({{{1, 1, 2, 2, 3}, Ones}, {{2, 2, 2, 1, 3}, Twos}, {{3, 3, 3, 1, 2}, Threes},
-        {{4, 4, 4, 1, 2}, Fours}, {{5, 5, 5, 1, 2}, Fives}, {{6, 6, 6, 1, 2}, Sixes}});
+  Play({{{1, 1, 2, 2, 3}, Ones},
+        {{2, 2, 2, 1, 3}, Twos},
+        {{3, 3, 3, 1, 2}, Threes},
+        {{4, 4, 4, 1, 2}, Fours},
+        {{5, 5, 5, 1, 2}, Fives},
+        {{6, 6, 6, 1, 2}, Sixes}});
   EXPECT_FALSE(State().BonusAwarded[1][2]);
   EXPECT_EQ(State().ScoreSheet[1][2][7], 0);
   EXPECT_EQ(View().BonusHint, "Points left till Bonus: 2 (x2), 189 (x3)");

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
@@ -136,16 +137,17 @@ TEST_P(ActivationsWithoutOk, StartNoGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ActivationsWithoutOk,
-    testing::Values(ActivationCase{"TopTenOrAbout", [](GameTable&) {}},
-                    ActivationCase{"Options", [](GameTable& t) {
-                                     t.Options1Click();
-                                     EXPECT_FALSE(t.View().WindowEnabled);
-                                     EXPECT_EQ(t.View().RollHint, "Click here to roll");
-                                     t.EnableMainWindow();
-                                   }},
-                    ActivationCase{"NewGameStillOpen", [](GameTable& t) { t.NewGameClick(); }},
-                    ActivationCase{"Replay", [](GameTable& t) { t.ReplayClick(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(ActivationCase{"TopTenOrAbout", [](GameTable&) {}},
+                                         ActivationCase{"Options",
+                                                        [](GameTable& t) {
+                                                          t.Options1Click();
+                                                          EXPECT_FALSE(t.View().WindowEnabled);
+                                                          EXPECT_EQ(t.View().RollHint, "Click here to roll");
+                                                          t.EnableMainWindow();
+                                                        }},
+                                         ActivationCase{"NewGameStillOpen", [](GameTable& t) { t.NewGameClick(); }},
+                                         ActivationCase{"Replay", [](GameTable& t) { t.ReplayClick(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Flow, OkStartsItsGameAtTheNextActivationOnly) {
   StartGame(GameMode::Regular, 2);

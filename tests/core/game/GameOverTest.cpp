@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
@@ -150,10 +151,10 @@ TEST_F(GameOver, TriplePauseShowsTheMessageThenThePlayerWhoIsUp) {
   };
   Turn({4, 4, 4, 1, 2}, Fours);  // Bob scores 12
   EXPECT_EQ(effects.pauses, 2);
-  EXPECT_EQ(shownDuringPause, "12");  // the message comes while Bob's sheet is shown
-  EXPECT_EQ(totalDuringPause, "12");  // with Bob's new total
+  EXPECT_EQ(shownDuringPause, "12");        // the message comes while Bob's sheet is shown
+  EXPECT_EQ(totalDuringPause, "12");        // with Bob's new total
   EXPECT_EQ(View().KubrTotalCaption, "0");  // then Ann's
-  EXPECT_EQ(Cell(0, 3), "X");        // afterwards the grid shows Ann, who is up
+  EXPECT_EQ(Cell(0, 3), "X");               // afterwards the grid shows Ann, who is up
   EXPECT_EQ(Cell(0, 14), "0");
   EXPECT_EQ(State().CurrentPlayer, 1);
 

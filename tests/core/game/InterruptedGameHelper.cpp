@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A copy of the game that plays a known game on a store and is killed part-way:
 //   kubaro_interrupted_game STORE regular|triple TURNS
@@ -16,9 +17,9 @@
 #include "core/game/GameTable.h"
 #include "core/game/PlayedGames.h"
 #include "core/records/CopyLock.h"
+#include "core/records/KillingVfs.h"
 #include "core/records/SavedGameKeeper.h"
 #include "core/records/SqliteTableStore.h"
-#include "core/records/KillingVfs.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -21,10 +22,10 @@ struct PlayedTurn {
 // and Bob claims a five of a kind on the way (a claim keeps his turn: the next entry is his too).
 inline std::vector<PlayedTurn> RegularGame() {
   const std::vector<PlayedTurn> ann = {
-      {{1, 1, 1, 2, 3}, Ones},          {{2, 2, 2, 1, 3}, Twos},          {{3, 3, 3, 1, 2}, Threes},
-      {{4, 4, 4, 1, 2}, Fours},         {{5, 5, 5, 1, 2}, Fives},         {{6, 6, 6, 1, 2}, Sixes},
-      {{6, 6, 6, 5, 5}, Triple},        {{6, 6, 6, 6, 5}, FourOfAKind},   {{1, 2, 3, 4, 6}, SmallStraight},
-      {{1, 2, 3, 4, 5}, LargeStraight}, {{2, 2, 2, 3, 3}, FullHouse},     {{6, 6, 6, 6, 5}, Chance}};
+      {{1, 1, 1, 2, 3}, Ones},          {{2, 2, 2, 1, 3}, Twos},        {{3, 3, 3, 1, 2}, Threes},
+      {{4, 4, 4, 1, 2}, Fours},         {{5, 5, 5, 1, 2}, Fives},       {{6, 6, 6, 1, 2}, Sixes},
+      {{6, 6, 6, 5, 5}, Triple},        {{6, 6, 6, 6, 5}, FourOfAKind}, {{1, 2, 3, 4, 6}, SmallStraight},
+      {{1, 2, 3, 4, 5}, LargeStraight}, {{2, 2, 2, 3, 3}, FullHouse},   {{6, 6, 6, 6, 5}, Chance}};
   const std::vector<PlayedTurn> bob = {
       {{1, 2, 3, 5, 6}, Chance},        {{1, 2, 3, 5, 6}, Ones},          {{1, 2, 3, 5, 6}, Twos},
       {{1, 2, 3, 5, 6}, Threes},        {{1, 2, 3, 5, 6}, Fours},         {{1, 2, 3, 5, 6}, Fives},
@@ -50,9 +51,7 @@ inline std::vector<PlayedTurn> TripleGame() {
   return turns;
 }
 
-inline std::vector<PlayedTurn> GameOf(GameMode mode) {
-  return mode == GameMode::Triple ? TripleGame() : RegularGame();
-}
+inline std::vector<PlayedTurn> GameOf(GameMode mode) { return mode == GameMode::Triple ? TripleGame() : RegularGame(); }
 
 inline std::vector<std::string> PlayersOf(GameMode mode) {
   return mode == GameMode::Triple ? std::vector<std::string>{"Cy"} : std::vector<std::string>{"Ann", "Bob"};

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
@@ -178,7 +179,8 @@ class RandomRun {
         {"New Game, OK", 0.1, [this] { NewGame(true); }},
         {"New Game, Cancel", 0.2, [this] { NewGame(false); }},
         {"Top Ten or About", 0.5, [this] { Activate(); }},
-        {"Options", 0.3, [this] {
+        {"Options", 0.3,
+         [this] {
            table.Options1Click();
            RandomOptions();
            table.EnableMainWindow();

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/SavedGame.h"
 
@@ -94,7 +95,8 @@ std::string ViewDifference(const MainViewState& restored, const MainViewState& w
   }
   if (restored.DieFace != was.DieFace || restored.KeepMark != was.KeepMark) found += " dice";
   if (restored.RollLamp != was.RollLamp || restored.RollEnabled != was.RollEnabled) found += " rolls";
-  if (restored.KubrTotalCaption != was.KubrTotalCaption) found += " total " + restored.KubrTotalCaption + " for " + was.KubrTotalCaption;
+  if (restored.KubrTotalCaption != was.KubrTotalCaption)
+    found += " total " + restored.KubrTotalCaption + " for " + was.KubrTotalCaption;
   if (restored.UndoEnabled != was.UndoEnabled) found += " undo";
   if (restored.BonusHint != was.BonusHint || restored.RollHint != was.RollHint) found += " hints";
   return found.empty() ? " elsewhere" : found;
@@ -191,8 +193,8 @@ TEST_F(DamagedGame, IsRefusedWholeWithItsReason) {
       {"a die of seven", [](SavedGame& g) { g.Faces[2] = 7; }, "no face"},
       {"four rolls", [](SavedGame& g) { g.RollCount = 4; }, "rolls"},
       {"an empty seat with scores", [](SavedGame& g) { g.Sheet[4][1][1] = 3; }, "empty seat", false},
-      {"an undo of an empty cell",
-       [](SavedGame& g) { g.Undo.Row = static_cast<std::int16_t>(GridRowOf(Fours)); }, "undo"},
+      {"an undo of an empty cell", [](SavedGame& g) { g.Undo.Row = static_cast<std::int16_t>(GridRowOf(Fours)); },
+       "undo"},
       {"an undo of the computer's choice", [](SavedGame& g) { g.Players[0].Kind = PlayerKind::Easy; }, "computer"},
       {"claims that do not match", [](SavedGame& g) { g.FiveOfAKindTotal[1] = 50; }, "claims"},
       {"a name over two lines", [](SavedGame& g) { g.Players[0].Name = "Ann\nBob"; }, "name"},

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "core/game/GameState.h"
 #include "core/game/Scoring.h"
 #include "core/game/TableSituation.h"
+#include "core/game/UpperBonus.h"
 
 namespace kubaro::testing_support {
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -94,7 +95,8 @@ class ScriptedRandom : public RandomSource {
     const int value = values_.front();
     values_.pop_front();
     EXPECT_TRUE(value >= low && value <= high) << value << " served for " << low << ".." << high;
-    if (log_) log_->push_back("draw " + std::to_string(low) + ".." + std::to_string(high) + " = " + std::to_string(value));
+    if (log_)
+      log_->push_back("draw " + std::to_string(low) + ".." + std::to_string(high) + " = " + std::to_string(value));
     return value;
   }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -19,10 +20,10 @@ using Plan = std::vector<std::pair<Dice, int>>;  // one turn: the dice of a sing
 // Ann's turns score 63 in the upper section and something in every lower category:
 // 3, 6, 9, 12, 15, 18 | 28, 29, 30, 40, 25, 29 (Chance).
 inline const Plan AnnPlan = {
-    {{1, 1, 1, 2, 3}, Ones},          {{2, 2, 2, 1, 3}, Twos},          {{3, 3, 3, 1, 2}, Threes},
-    {{4, 4, 4, 1, 2}, Fours},         {{5, 5, 5, 1, 2}, Fives},         {{6, 6, 6, 1, 2}, Sixes},
-    {{6, 6, 6, 5, 5}, Triple},        {{6, 6, 6, 6, 5}, FourOfAKind},   {{1, 2, 3, 4, 6}, SmallStraight},
-    {{1, 2, 3, 4, 5}, LargeStraight}, {{2, 2, 2, 3, 3}, FullHouse},     {{6, 6, 6, 6, 5}, Chance}};
+    {{1, 1, 1, 2, 3}, Ones},          {{2, 2, 2, 1, 3}, Twos},        {{3, 3, 3, 1, 2}, Threes},
+    {{4, 4, 4, 1, 2}, Fours},         {{5, 5, 5, 1, 2}, Fives},       {{6, 6, 6, 1, 2}, Sixes},
+    {{6, 6, 6, 5, 5}, Triple},        {{6, 6, 6, 6, 5}, FourOfAKind}, {{1, 2, 3, 4, 6}, SmallStraight},
+    {{1, 2, 3, 4, 5}, LargeStraight}, {{2, 2, 2, 3, 3}, FullHouse},   {{6, 6, 6, 6, 5}, Chance}};
 
 // Bob always throws 1, 2, 3, 5, 6: 1, 2, 3, 0, 5, 6 above, nothing below but Chance 17.
 inline const Dice BobDice = {1, 2, 3, 5, 6};

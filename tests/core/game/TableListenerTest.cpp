@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
@@ -77,15 +78,27 @@ TEST_F(Listening, ARegularGameTellsEveryRollScoringClaimAndUndo) {
   table.CategoryClick(Twos);
   table.ReplayClick();
 
-  EXPECT_EQ(transcript.heard, (std::vector<std::string>{
-                                  "regular game Ann,Bob", "turn 1",
-                                  "roll -----", "rest 55555", "claim 1 50", "turn 1",
-                                  "roll -----", "rest 66612", "roll kkk--", "rest 66665",
-                                  "scored 1 Sixes x1 24", "turn 2",
-                                  "roll -----", "rest 12356", "scored 2 Ones x1 1", "turn 1",
-                                  "undo 2 Ones",
-                                  "scored 2 Twos x1 2", "turn 1",
-                                  "regular game Ann,Bob", "turn 1"}));
+  EXPECT_EQ(transcript.heard, (std::vector<std::string>{"regular game Ann,Bob",
+                                                        "turn 1",
+                                                        "roll -----",
+                                                        "rest 55555",
+                                                        "claim 1 50",
+                                                        "turn 1",
+                                                        "roll -----",
+                                                        "rest 66612",
+                                                        "roll kkk--",
+                                                        "rest 66665",
+                                                        "scored 1 Sixes x1 24",
+                                                        "turn 2",
+                                                        "roll -----",
+                                                        "rest 12356",
+                                                        "scored 2 Ones x1 1",
+                                                        "turn 1",
+                                                        "undo 2 Ones",
+                                                        "scored 2 Twos x1 2",
+                                                        "turn 1",
+                                                        "regular game Ann,Bob",
+                                                        "turn 1"}));
 }
 
 std::vector<std::string> Following(const std::vector<std::string>& heard, const std::string& line, int count) {
@@ -115,7 +128,8 @@ TEST_F(Listening, ATripleFiveOfAKindScoringIsACategoryScoredEvenAsAZero) {
   EXPECT_EQ(Following(transcript.heard, "rest 12346", 7),
             (std::vector<std::string>{"rest 12346", "scored 1 Kubaro! x1 0", "turn 1", "roll -----", "rest 22222",
                                       "scored 1 Kubaro! x2 100", "turn 1"}));
-  EXPECT_EQ(std::count(transcript.heard.begin(), transcript.heard.end(), "turn 1"), 9) << "one turn per scoring and the first";
+  EXPECT_EQ(std::count(transcript.heard.begin(), transcript.heard.end(), "turn 1"), 9)
+      << "one turn per scoring and the first";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
@@ -204,11 +205,12 @@ const Plan SixtyThreeBySixes(AnnPlan.begin(), AnnPlan.begin() + 6);  // the bonu
 const Plan SixtyFourThenOnes = {
     {{6, 6, 6, 6, 1}, Sixes}, {{5, 5, 5, 5, 1}, Fives}, {{4, 4, 4, 4, 4}, Fours}, {{1, 1, 1, 2, 3}, Ones}};
 
-INSTANTIATE_TEST_SUITE_P(Cases, UndoAndBonus, testing::Values(
-    UndoBonusCase{"RegularWithdrawn", GameMode::Regular, SixtyThreeBySixes, false, "", "45"},
-    UndoBonusCase{"RegularKept", GameMode::Regular, SixtyFourThenOnes, true, "35", "99"},
-    UndoBonusCase{"TripleWithdrawn", GameMode::Triple, SixtyThreeBySixes, false, "0", "45"},
-    UndoBonusCase{"TripleKept", GameMode::Triple, SixtyFourThenOnes, true, "35", "99"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UndoAndBonus,
+    testing::Values(UndoBonusCase{"RegularWithdrawn", GameMode::Regular, SixtyThreeBySixes, false, "", "45"},
+                    UndoBonusCase{"RegularKept", GameMode::Regular, SixtyFourThenOnes, true, "35", "99"},
+                    UndoBonusCase{"TripleWithdrawn", GameMode::Triple, SixtyThreeBySixes, false, "0", "45"},
+                    UndoBonusCase{"TripleKept", GameMode::Triple, SixtyFourThenOnes, true, "35", "99"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

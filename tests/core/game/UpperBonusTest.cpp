@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/UpperBonus.h"
 
@@ -33,16 +34,23 @@ TEST_P(BonusHintTable, TellsWhatThePlayerStillMisses) {
   EXPECT_EQ(BonusHint(state, 1), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, BonusHintTable, testing::Values(
-    HintCase{"RegularEmpty", GameMode::Regular, {}, "Points left till Bonus: 63"},
-    HintCase{"RegularFifty", GameMode::Regular, {{2, 4, 6, 8, 10, 20}}, "Points left till Bonus: 13"},
-    HintCase{"RegularReached", GameMode::Regular, {{3, 6, 9, 12, 15, 18}}, "Bonus reached!"},
-    HintCase{"TripleColumnThreeReached", GameMode::Triple,
-             {{2, 4, 6, 8, 10, 20}, {}, {9, 18, 27, 36, 45, 54}}, "Points left till Bonus: 13 (x1), 126 (x2)"},
-    HintCase{"TripleZeroMarkersCountNothing", GameMode::Triple,
-             {{-1, -1, -1, -1, -1, -1}, {-2}, {-3}}, "Points left till Bonus: 63 (x1), 126 (x2), 189 (x3)"},
-    HintCase{"TripleAllReached", GameMode::Triple,
-             {{3, 6, 9, 12, 15, 18}, {6, 12, 18, 24, 30, 36}, {9, 18, 27, 36, 45, 54}}, "Bonus reached!"}),
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, BonusHintTable,
+    testing::Values(HintCase{"RegularEmpty", GameMode::Regular, {}, "Points left till Bonus: 63"},
+                    HintCase{"RegularFifty", GameMode::Regular, {{2, 4, 6, 8, 10, 20}}, "Points left till Bonus: 13"},
+                    HintCase{"RegularReached", GameMode::Regular, {{3, 6, 9, 12, 15, 18}}, "Bonus reached!"},
+                    HintCase{"TripleColumnThreeReached",
+                             GameMode::Triple,
+                             {{2, 4, 6, 8, 10, 20}, {}, {9, 18, 27, 36, 45, 54}},
+                             "Points left till Bonus: 13 (x1), 126 (x2)"},
+                    HintCase{"TripleZeroMarkersCountNothing",
+                             GameMode::Triple,
+                             {{-1, -1, -1, -1, -1, -1}, {-2}, {-3}},
+                             "Points left till Bonus: 63 (x1), 126 (x2), 189 (x3)"},
+                    HintCase{"TripleAllReached",
+                             GameMode::Triple,
+                             {{3, 6, 9, 12, 15, 18}, {6, 12, 18, 24, 30, 36}, {9, 18, 27, 36, 45, 54}},
+                             "Bonus reached!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpperBonus, ThresholdsFollowTheColumnMultiplier) {

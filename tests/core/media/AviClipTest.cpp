@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/media/AviClip.h"
 #include "core/media/AviClipWriter.h"
@@ -88,17 +89,17 @@ TEST_P(RoundTrip, ReadsBackWhatWasWritten) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFrameKind, RoundTrip, testing::Values(
-    RoundTripCase{"Palette8", ClipPixelFormat::Palette8, false, 11, 4},
-    RoundTripCase{"Palette8TopDown", ClipPixelFormat::Palette8, true, 11, 4},
-    RoundTripCase{"Rle8", ClipPixelFormat::Rle8, false, 11, 4},
-    RoundTripCase{"Rle8LongerThanOneRun", ClipPixelFormat::Rle8, false, 600, 3},
-    RoundTripCase{"Rgb555", ClipPixelFormat::Rgb555, false, 11, 4},
-    RoundTripCase{"Rgb24", ClipPixelFormat::Rgb24, false, 11, 4},
-    RoundTripCase{"Rgb24TopDown", ClipPixelFormat::Rgb24, true, 11, 4},
-    RoundTripCase{"Rgb32", ClipPixelFormat::Rgb32, false, 11, 4},
-    RoundTripCase{"Rgb32TopDown", ClipPixelFormat::Rgb32, true, 11, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryFrameKind, RoundTrip,
+                         testing::Values(RoundTripCase{"Palette8", ClipPixelFormat::Palette8, false, 11, 4},
+                                         RoundTripCase{"Palette8TopDown", ClipPixelFormat::Palette8, true, 11, 4},
+                                         RoundTripCase{"Rle8", ClipPixelFormat::Rle8, false, 11, 4},
+                                         RoundTripCase{"Rle8LongerThanOneRun", ClipPixelFormat::Rle8, false, 600, 3},
+                                         RoundTripCase{"Rgb555", ClipPixelFormat::Rgb555, false, 11, 4},
+                                         RoundTripCase{"Rgb24", ClipPixelFormat::Rgb24, false, 11, 4},
+                                         RoundTripCase{"Rgb24TopDown", ClipPixelFormat::Rgb24, true, 11, 4},
+                                         RoundTripCase{"Rgb32", ClipPixelFormat::Rgb32, false, 11, 4},
+                                         RoundTripCase{"Rgb32TopDown", ClipPixelFormat::Rgb32, true, 11, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AviClipWriter, RefusesWhatTheClipCannotHold) {
   EXPECT_THROW(AviClipWriter(0, 4, 1000, ClipPixelFormat::Rgb24), std::invalid_argument);
@@ -137,7 +138,7 @@ TEST(UncompressedFrames, StoreRowsBottomUpInBlueGreenRedOrder) {
 
 struct RleCase {
   const char* name;
-  std::vector<ByteVector> frames;                 // codes; rows run from the bottom up
+  std::vector<ByteVector> frames;                  // codes; rows run from the bottom up
   std::vector<std::vector<std::string>> expected;  // pictures, top row first
 };
 
@@ -156,28 +157,22 @@ TEST_P(Rle8Codes, PaintTheFrames) {
   for (std::size_t f = 0; f < c.expected.size(); ++f) EXPECT_EQ(clip.Frame(f), Picture(c.expected[f])) << "frame " << f;
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, Rle8Codes, testing::Values(
-    RleCase{"EncodedRunsAndEndOfLine",
-            {{4, 1, 0, 0, 2, 2, 2, 3, 0, 0, 1, 0, 3, 1, 0, 1}},
-            {{"ABBB", "CCDD", "BBBB"}}},
-    RleCase{"AbsoluteRunsPaddedToAWord",
-            {{0, 3, 1, 2, 3, 0, 1, 0, 0, 0, 0, 4, 3, 2, 1, 0, 0, 0, 4, 2, 0, 1}},
-            {{"CCCC", "DCBA", "BCDA"}}},
-    RleCase{"DeltaKeepsThePreviousFrame",
-            {kAllRed, {0, 2, 1, 1, 2, 3, 0, 1}},
-            {{"BBBB", "BBBB", "BBBB"}, {"BBBB", "BDDB", "BBBB"}}},
-    RleCase{"FirstFrameStartsFromTheFirstColour",
-            {{0, 2, 2, 2, 1, 1, 0, 1}},
-            {{"AABA", "AAAA", "AAAA"}}},
-    RleCase{"CodesEndingWithoutEndOfBitmap",
-            {{4, 3}},
-            {{"AAAA", "AAAA", "DDDD"}}},
-    RleCase{"EndOfLineInsideARow",
-            {{1, 1, 0, 0, 1, 2, 0, 1}},
-            {{"AAAA", "CAAA", "BAAA"}}},
-    RleCase{"EmptyChunkRepeatsTheFrameBefore",
-            {kAllRed, {}},
-            {{"BBBB", "BBBB", "BBBB"}, {"BBBB", "BBBB", "BBBB"}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Codes, Rle8Codes,
+    testing::Values(
+        RleCase{
+            "EncodedRunsAndEndOfLine", {{4, 1, 0, 0, 2, 2, 2, 3, 0, 0, 1, 0, 3, 1, 0, 1}}, {{"ABBB", "CCDD", "BBBB"}}},
+        RleCase{"AbsoluteRunsPaddedToAWord",
+                {{0, 3, 1, 2, 3, 0, 1, 0, 0, 0, 0, 4, 3, 2, 1, 0, 0, 0, 4, 2, 0, 1}},
+                {{"CCCC", "DCBA", "BCDA"}}},
+        RleCase{"DeltaKeepsThePreviousFrame",
+                {kAllRed, {0, 2, 1, 1, 2, 3, 0, 1}},
+                {{"BBBB", "BBBB", "BBBB"}, {"BBBB", "BDDB", "BBBB"}}},
+        RleCase{"FirstFrameStartsFromTheFirstColour", {{0, 2, 2, 2, 1, 1, 0, 1}}, {{"AABA", "AAAA", "AAAA"}}},
+        RleCase{"CodesEndingWithoutEndOfBitmap", {{4, 3}}, {{"AAAA", "AAAA", "DDDD"}}},
+        RleCase{"EndOfLineInsideARow", {{1, 1, 0, 0, 1, 2, 0, 1}}, {{"AAAA", "CAAA", "BAAA"}}},
+        RleCase{
+            "EmptyChunkRepeatsTheFrameBefore", {kAllRed, {}}, {{"BBBB", "BBBB", "BBBB"}, {"BBBB", "BBBB", "BBBB"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Files that are not what they claim ---------------------------------------------------------
@@ -246,61 +241,108 @@ TEST_P(MalformedClip, FailsOrKeepsTheFramesReadSoFar) {
 const auto kNoSpecEdit = std::function<void(ClipRecipe&)>{};
 const auto kNoByteEdit = std::function<void(ByteVector&)>{};
 
-INSTANTIATE_TEST_SUITE_P(Table, MalformedClip, testing::Values(
-    // The file as a whole.
-    MalformedCase{"Empty", RleClip, kNoSpecEdit, [](ByteVector& b) { b.clear(); }, 0},
-    MalformedCase{"OnlyTheRiffMark", RleClip, kNoSpecEdit, [](ByteVector& b) { b.resize(4); }, 0},
-    MalformedCase{"NotRiff", RleClip, kNoSpecEdit, [](ByteVector& b) { b[3] = 'X'; }, 0},
-    MalformedCase{"RiffOfAnotherKind", RleClip, kNoSpecEdit, [](ByteVector& b) { b[11] = 'X'; }, 0},
-    MalformedCase{"RiffSizeTooSmallForAnything", RleClip, kNoSpecEdit, [](ByteVector& b) { test::SetU32(b, 4, 2); }, 0},
-    MalformedCase{"RiffSizeCutsOffTheMovie", RleClip, kNoSpecEdit,
-                  [](ByteVector& b) { test::SetU32(b, 4, static_cast<std::uint32_t>(test::FindId(b, "movi"))); }, 0},
-    MalformedCase{"RiffSizePastTheEnd", RleClip, kNoSpecEdit, [](ByteVector& b) { test::SetU32(b, 4, 0xFFFFFFFF); }, 2},
-    MalformedCase{"CutInsideTheHeader", RleClip, kNoSpecEdit, [](ByteVector& b) { CutAfter(b, "strf", 20); }, 0},
-    MalformedCase{"CutInsideTheFirstFrame", RleClip, kNoSpecEdit, [](ByteVector& b) { CutAfter(b, "00dc", 10); }, 0},
-    MalformedCase{"CutInsideTheSecondFrame", RleClip, kNoSpecEdit, [](ByteVector& b) { b.resize(SecondFrame(b, "00dc") + 10); }, 1},
-    MalformedCase{"CutInsideAChunkHeader", RleClip, kNoSpecEdit, [](ByteVector& b) { b.resize(SecondFrame(b, "00dc") + 6); }, 1},
-    // Header chunks.
-    MalformedCase{"HeaderListSizePastTheEnd", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "hdrl", -4, 0xFFFFFFF0); }, 0},
-    MalformedCase{"MainHeaderTooShort", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "avih", 4, 8); }, 0},
-    MalformedCase{"MainHeaderSizePastTheEnd", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "avih", 4, 0x7FFFFFFF); }, 0},
-    MalformedCase{"NoMainHeader", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "avih", 0, 0x4B4E554A); }, 0},
-    MalformedCase{"StreamHeaderTooShort", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "strh", 4, 16); }, 0},
-    MalformedCase{"NoVideoStream", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "vids", 0, 0x73647561); }, 0},
-    MalformedCase{"FormatTooShort", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "strf", 4, 20); }, 0},
-    MalformedCase{"BitmapHeaderOfAnOlderKind", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "strf", 8, 12); }, 0},
-    MalformedCase{"BitmapHeaderLargerThanTheFormat", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "strf", 8, 4000); }, 0},
-    MalformedCase{"NoRateAnywhere", RleClip, [](ClipRecipe& s) { s.microsecondsPerFrame = 0; s.streamRate = 0; }, kNoByteEdit, 0},
-    // Dimensions and pixel formats.
-    MalformedCase{"ZeroWidth", RleClip, [](ClipRecipe& s) { s.width = 0; }, kNoByteEdit, 0},
-    MalformedCase{"NegativeWidth", RleClip, [](ClipRecipe& s) { s.width = -4; }, kNoByteEdit, 0},
-    MalformedCase{"ZeroHeight", RleClip, [](ClipRecipe& s) { s.height = 0; }, kNoByteEdit, 0},
-    MalformedCase{"AbsurdWidth", RleClip, [](ClipRecipe& s) { s.width = 100000; }, kNoByteEdit, 0},
-    MalformedCase{"AbsurdHeight", UncompressedClip, [](ClipRecipe& s) { s.height = -100000; }, kNoByteEdit, 0},
-    MalformedCase{"LowestHeight", UncompressedClip, [](ClipRecipe& s) { s.height = INT32_MIN; }, kNoByteEdit, 0},
-    MalformedCase{"TopDownRle", RleClip, [](ClipRecipe& s) { s.height = -3; }, kNoByteEdit, 0},
-    MalformedCase{"FourBitsAPixel", UncompressedClip, [](ClipRecipe& s) { s.bitCount = 4; }, kNoByteEdit, 0},
-    MalformedCase{"Rle4", RleClip, [](ClipRecipe& s) { s.compression = 2; }, kNoByteEdit, 0},
-    MalformedCase{"Rle8WithSixteenBits", RleClip, [](ClipRecipe& s) { s.bitCount = 16; }, kNoByteEdit, 0},
-    MalformedCase{"BitFields", UncompressedClip, [](ClipRecipe& s) { s.bitCount = 32; s.compression = 3; }, kNoByteEdit, 0},
-    MalformedCase{"PaletteCountLies", RleClip, [](ClipRecipe& s) { s.colorsUsed = 100000; }, kNoByteEdit, 2},
-    // The movie.
-    MalformedCase{"FrameCountLies", RleClip, [](ClipRecipe& s) { s.headerFrameCount = 1000; }, kNoByteEdit, 2},
-    MalformedCase{"NoFrames", RleClip, [](ClipRecipe& s) { s.frames.clear(); }, kNoByteEdit, 0},
-    MalformedCase{"FramesOfAnotherStream", RleClip, [](ClipRecipe& s) { s.frameId = "01dc"; }, kNoByteEdit, 0},
-    MalformedCase{"NoMovieList", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "movi", 0, 0x4B4E554A); }, 0},
-    MalformedCase{"FrameSizePastTheEnd", RleClip, kNoSpecEdit, [](ByteVector& b) { test::SetU32(b, SecondFrame(b, "00dc") + 4, 0xFFFF); }, 1},
-    MalformedCase{"UncompressedFrameTooShort", UncompressedClip, [](ClipRecipe& s) { s.frames[1].resize(11); }, kNoByteEdit, 1},
-    MalformedCase{"FirstUncompressedFrameTooShort", UncompressedClip, [](ClipRecipe& s) { s.frames[0].resize(8); }, kNoByteEdit, 0},
-    MalformedCase{"RunPastTheRowEnd", RleClip, [](ClipRecipe& s) { s.frames[1] = {5, 1, 0, 1}; }, kNoByteEdit, 1},
-    MalformedCase{"RunInTheFirstFramePastTheRowEnd", RleClip, [](ClipRecipe& s) { s.frames[0] = {3, 1, 2, 1, 0, 1}; }, kNoByteEdit, 0},
-    MalformedCase{"AbsoluteRunPastTheRowEnd", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 5, 1, 1, 1, 1, 1, 0}; }, kNoByteEdit, 1},
-    MalformedCase{"AbsoluteRunPastTheCodes", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 4, 1, 1}; }, kNoByteEdit, 1},
-    MalformedCase{"RunAboveTheTopRow", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 2, 0, 3, 1, 1}; }, kNoByteEdit, 1},
-    MalformedCase{"DeltaPastTheRowEnd", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 2, 5, 0, 0, 1}; }, kNoByteEdit, 1},
-    MalformedCase{"DeltaAboveTheTopRow", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 2, 0, 4, 0, 1}; }, kNoByteEdit, 1},
-    MalformedCase{"DeltaCutShort", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 2, 1}; }, kNoByteEdit, 1},
-    MalformedCase{"EndOfLinePastTheTopRow", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}; }, kNoByteEdit, 1}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, MalformedClip,
+    testing::Values(
+        // The file as a whole.
+        MalformedCase{"Empty", RleClip, kNoSpecEdit, [](ByteVector& b) { b.clear(); }, 0},
+        MalformedCase{"OnlyTheRiffMark", RleClip, kNoSpecEdit, [](ByteVector& b) { b.resize(4); }, 0},
+        MalformedCase{"NotRiff", RleClip, kNoSpecEdit, [](ByteVector& b) { b[3] = 'X'; }, 0},
+        MalformedCase{"RiffOfAnotherKind", RleClip, kNoSpecEdit, [](ByteVector& b) { b[11] = 'X'; }, 0},
+        MalformedCase{"RiffSizeTooSmallForAnything", RleClip, kNoSpecEdit, [](ByteVector& b) { test::SetU32(b, 4, 2); },
+                      0},
+        MalformedCase{"RiffSizeCutsOffTheMovie", RleClip, kNoSpecEdit,
+                      [](ByteVector& b) { test::SetU32(b, 4, static_cast<std::uint32_t>(test::FindId(b, "movi"))); },
+                      0},
+        MalformedCase{"RiffSizePastTheEnd", RleClip, kNoSpecEdit, [](ByteVector& b) { test::SetU32(b, 4, 0xFFFFFFFF); },
+                      2},
+        MalformedCase{"CutInsideTheHeader", RleClip, kNoSpecEdit, [](ByteVector& b) { CutAfter(b, "strf", 20); }, 0},
+        MalformedCase{"CutInsideTheFirstFrame", RleClip, kNoSpecEdit, [](ByteVector& b) { CutAfter(b, "00dc", 10); },
+                      0},
+        MalformedCase{"CutInsideTheSecondFrame", RleClip, kNoSpecEdit,
+                      [](ByteVector& b) { b.resize(SecondFrame(b, "00dc") + 10); }, 1},
+        MalformedCase{"CutInsideAChunkHeader", RleClip, kNoSpecEdit,
+                      [](ByteVector& b) { b.resize(SecondFrame(b, "00dc") + 6); }, 1},
+        // Header chunks.
+        MalformedCase{"HeaderListSizePastTheEnd", RleClip, kNoSpecEdit,
+                      [](ByteVector& b) { SetField(b, "hdrl", -4, 0xFFFFFFF0); }, 0},
+        MalformedCase{"MainHeaderTooShort", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "avih", 4, 8); }, 0},
+        MalformedCase{"MainHeaderSizePastTheEnd", RleClip, kNoSpecEdit,
+                      [](ByteVector& b) { SetField(b, "avih", 4, 0x7FFFFFFF); }, 0},
+        MalformedCase{"NoMainHeader", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "avih", 0, 0x4B4E554A); },
+                      0},
+        MalformedCase{"StreamHeaderTooShort", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "strh", 4, 16); },
+                      0},
+        MalformedCase{"NoVideoStream", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "vids", 0, 0x73647561); },
+                      0},
+        MalformedCase{"FormatTooShort", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "strf", 4, 20); }, 0},
+        MalformedCase{"BitmapHeaderOfAnOlderKind", RleClip, kNoSpecEdit,
+                      [](ByteVector& b) { SetField(b, "strf", 8, 12); }, 0},
+        MalformedCase{"BitmapHeaderLargerThanTheFormat", RleClip, kNoSpecEdit,
+                      [](ByteVector& b) { SetField(b, "strf", 8, 4000); }, 0},
+        MalformedCase{"NoRateAnywhere", RleClip,
+                      [](ClipRecipe& s) {
+                        s.microsecondsPerFrame = 0;
+                        s.streamRate = 0;
+                      },
+                      kNoByteEdit, 0},
+        // Dimensions and pixel formats.
+        MalformedCase{"ZeroWidth", RleClip, [](ClipRecipe& s) { s.width = 0; }, kNoByteEdit, 0},
+        MalformedCase{"NegativeWidth", RleClip, [](ClipRecipe& s) { s.width = -4; }, kNoByteEdit, 0},
+        MalformedCase{"ZeroHeight", RleClip, [](ClipRecipe& s) { s.height = 0; }, kNoByteEdit, 0},
+        MalformedCase{"AbsurdWidth", RleClip, [](ClipRecipe& s) { s.width = 100000; }, kNoByteEdit, 0},
+        MalformedCase{"AbsurdHeight", UncompressedClip, [](ClipRecipe& s) { s.height = -100000; }, kNoByteEdit, 0},
+        MalformedCase{"LowestHeight", UncompressedClip, [](ClipRecipe& s) { s.height = INT32_MIN; }, kNoByteEdit, 0},
+        MalformedCase{"TopDownRle", RleClip, [](ClipRecipe& s) { s.height = -3; }, kNoByteEdit, 0},
+        MalformedCase{"FourBitsAPixel", UncompressedClip, [](ClipRecipe& s) { s.bitCount = 4; }, kNoByteEdit, 0},
+        MalformedCase{"Rle4", RleClip, [](ClipRecipe& s) { s.compression = 2; }, kNoByteEdit, 0},
+        MalformedCase{"Rle8WithSixteenBits", RleClip, [](ClipRecipe& s) { s.bitCount = 16; }, kNoByteEdit, 0},
+        MalformedCase{"BitFields", UncompressedClip,
+                      [](ClipRecipe& s) {
+                        s.bitCount = 32;
+                        s.compression = 3;
+                      },
+                      kNoByteEdit, 0},
+        MalformedCase{"PaletteCountLies", RleClip, [](ClipRecipe& s) { s.colorsUsed = 100000; }, kNoByteEdit, 2},
+        // The movie.
+        MalformedCase{"FrameCountLies", RleClip, [](ClipRecipe& s) { s.headerFrameCount = 1000; }, kNoByteEdit, 2},
+        MalformedCase{"NoFrames", RleClip, [](ClipRecipe& s) { s.frames.clear(); }, kNoByteEdit, 0},
+        MalformedCase{"FramesOfAnotherStream", RleClip, [](ClipRecipe& s) { s.frameId = "01dc"; }, kNoByteEdit, 0},
+        MalformedCase{"NoMovieList", RleClip, kNoSpecEdit, [](ByteVector& b) { SetField(b, "movi", 0, 0x4B4E554A); },
+                      0},
+        MalformedCase{"FrameSizePastTheEnd", RleClip, kNoSpecEdit,
+                      [](ByteVector& b) { test::SetU32(b, SecondFrame(b, "00dc") + 4, 0xFFFF); }, 1},
+        MalformedCase{"UncompressedFrameTooShort", UncompressedClip, [](ClipRecipe& s) { s.frames[1].resize(11); },
+                      kNoByteEdit, 1},
+        MalformedCase{"FirstUncompressedFrameTooShort", UncompressedClip, [](ClipRecipe& s) { s.frames[0].resize(8); },
+                      kNoByteEdit, 0},
+        MalformedCase{"RunPastTheRowEnd", RleClip,
+                      [](ClipRecipe& s) {
+                        s.frames[1] = {5, 1, 0, 1};
+                      },
+                      kNoByteEdit, 1},
+        MalformedCase{"RunInTheFirstFramePastTheRowEnd", RleClip,
+                      [](ClipRecipe& s) { s.frames[0] = {3, 1, 2, 1, 0, 1}; }, kNoByteEdit, 0},
+        MalformedCase{"AbsoluteRunPastTheRowEnd", RleClip,
+                      [](ClipRecipe& s) { s.frames[1] = {0, 5, 1, 1, 1, 1, 1, 0}; }, kNoByteEdit, 1},
+        MalformedCase{"AbsoluteRunPastTheCodes", RleClip,
+                      [](ClipRecipe& s) {
+                        s.frames[1] = {0, 4, 1, 1};
+                      },
+                      kNoByteEdit, 1},
+        MalformedCase{"RunAboveTheTopRow", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 2, 0, 3, 1, 1}; },
+                      kNoByteEdit, 1},
+        MalformedCase{"DeltaPastTheRowEnd", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 2, 5, 0, 0, 1}; },
+                      kNoByteEdit, 1},
+        MalformedCase{"DeltaAboveTheTopRow", RleClip, [](ClipRecipe& s) { s.frames[1] = {0, 2, 0, 4, 0, 1}; },
+                      kNoByteEdit, 1},
+        MalformedCase{"DeltaCutShort", RleClip,
+                      [](ClipRecipe& s) {
+                        s.frames[1] = {0, 2, 1};
+                      },
+                      kNoByteEdit, 1},
+        MalformedCase{"EndOfLinePastTheTopRow", RleClip,
+                      [](ClipRecipe& s) { s.frames[1] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}; }, kNoByteEdit, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Other layouts that are still clips --------------------------------------------------------
@@ -332,7 +374,8 @@ TEST(AviClipLayout, DeeplyNestedRecordListsAreNotFollowed) {
   ByteVector bytes = BuildClip(recipe);
   const std::size_t movieEnd = bytes.size();
   bytes.insert(bytes.end(), nested.begin(), nested.end());
-  test::SetU32(bytes, test::FindId(bytes, "movi") - 4, static_cast<std::uint32_t>(bytes.size() - test::FindId(bytes, "movi")));
+  test::SetU32(bytes, test::FindId(bytes, "movi") - 4,
+               static_cast<std::uint32_t>(bytes.size() - test::FindId(bytes, "movi")));
   test::SetU32(bytes, 4, static_cast<std::uint32_t>(bytes.size() - 8));
   ASSERT_GT(bytes.size(), movieEnd);
   EXPECT_EQ(Read(bytes).FrameCount(), 2u);

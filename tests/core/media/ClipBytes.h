@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -109,7 +110,8 @@ inline ByteVector AudioStreamList(const ClipRecipe& recipe) {
 inline ByteVector BuildClip(const ClipRecipe& recipe) {
   std::vector<ByteVector> streams;
   if (recipe.audioStreamFirst) streams.push_back(AudioStreamList(recipe));
-  streams.push_back(List("LIST", "strl", {Chunk("strh", StreamHeader("vids", recipe)), Chunk("strf", BitmapHeader(recipe))}));
+  streams.push_back(
+      List("LIST", "strl", {Chunk("strh", StreamHeader("vids", recipe)), Chunk("strf", BitmapHeader(recipe))}));
   std::vector<ByteVector> hdrl = {Chunk("avih", MainHeader(recipe))};
   hdrl.insert(hdrl.end(), streams.begin(), streams.end());
 
@@ -118,7 +120,8 @@ inline ByteVector BuildClip(const ClipRecipe& recipe) {
   for (const auto& frame : recipe.frames) movie.push_back(Chunk(recipe.frameId, frame));
   if (recipe.framesInRecordList) movie = {List("LIST", "rec ", movie)};
 
-  return List("RIFF", "AVI ", {List("LIST", "hdrl", hdrl), Chunk("JUNK", ByteVector(5, 0)), List("LIST", "movi", movie)});
+  return List("RIFF", "AVI ",
+              {List("LIST", "hdrl", hdrl), Chunk("JUNK", ByteVector(5, 0)), List("LIST", "movi", movie)});
 }
 
 // Where the first occurrence of a four-character code starts.

@@ -1,19 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/game/GameTable.h"
+#include "core/game/SituationSheet.h"
+#include "core/game/TableFakes.h"
 #include "core/game/TableSituation.h"
 #include "core/players/ComputerPlayer.h"
 #include "core/players/TableDriver.h"
-#include "core/game/SituationSheet.h"
-#include "core/game/TableFakes.h"
 #include "core/strategy/SharedRegularTable.h"
 
 // The computer players' moves: what each strength does in situations whose right answer a keen
@@ -52,7 +53,8 @@ std::vector<TellingCase> TellingCases() {
     cases.push_back({"three sixes are kept", threeSixes, strength, Roll({true, false, true, false, true})});
   }
   for (const ComputerStrength strength : {ComputerStrength::Good, ComputerStrength::Expert}) {
-    cases.push_back({"1-2-3-4 is kept for the large straight", nearlyLarge, strength, Roll({true, true, true, true, false})});
+    cases.push_back(
+        {"1-2-3-4 is kept for the large straight", nearlyLarge, strength, Roll({true, true, true, true, false})});
     cases.push_back({"a poor last roll goes to Ones, not Chance", poorLast, strength, Score(Ones)});
     cases.push_back({"a full house on the last roll is scored as one", fullHouse, strength, Score(FullHouse)});
   }
@@ -63,9 +65,9 @@ TEST(ComputerPlayerTest, TellingSituations) {
   for (const TellingCase& c : TellingCases()) {
     auto player = MakeComputerPlayer(c.strength, 1, &SharedRegularTable());
     const ComputerMove move = player->Decide(c.sheet.Now(), c.sheet.state);
-    EXPECT_EQ(move, c.expected) << ComputerStrengthNames[static_cast<int>(c.strength)] << ": " << c.what
-                                << " (got " << (move.What == ComputerMove::Kind::Score ? "score " : "roll ")
-                                << move.Category << ")";
+    EXPECT_EQ(move, c.expected) << ComputerStrengthNames[static_cast<int>(c.strength)] << ": " << c.what << " (got "
+                                << (move.What == ComputerMove::Kind::Score ? "score " : "roll ") << move.Category
+                                << ")";
   }
 }
 
@@ -123,7 +125,9 @@ TEST(TableDriverTest, CallsForAMove) {
     std::vector<TableCall> calls;
   } cases[] = {
       {"keeps as marked", Roll({true, true, false, false, false}), {{K::Roll, 0}}},
-      {"marks changed", Roll({true, false, false, true, true}), {{K::ToggleDie, 2}, {K::ToggleDie, 4}, {K::ToggleDie, 5}, {K::Roll, 0}}},
+      {"marks changed",
+       Roll({true, false, false, true, true}),
+       {{K::ToggleDie, 2}, {K::ToggleDie, 4}, {K::ToggleDie, 5}, {K::Roll, 0}}},
       {"score", Score(FullHouse), {{K::Category, FullHouse}}},
   };
   for (const Case& c : cases) EXPECT_EQ(CallsFor(c.move, now), c.calls) << c.what;
@@ -174,7 +178,8 @@ TEST(ComputerPlayerTest, WholeGamesEndAtGameOver) {
     const int sheet = mode == GameMode::Regular ? Chance + 1 : CategoryCount * TripleColumns;
     for (const int count : scorings) EXPECT_EQ(count, sheet) << name;
     ASSERT_EQ(game.store_.recorded.size(), 1u) << name;
-    for (const PlayerResult& result : game.store_.recorded[0].players) EXPECT_GT(result.Score, 0) << name << " " << result.Name;
+    for (const PlayerResult& result : game.store_.recorded[0].players)
+      EXPECT_GT(result.Score, 0) << name << " " << result.Name;
   }
 }
 

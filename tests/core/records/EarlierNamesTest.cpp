@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/EarlierNames.h"
 
@@ -49,7 +50,10 @@ TEST(EarlierNamesCompose, KeepsThePlayersFirstThenTheEarlierNamesThatAreNeitherP
        {"E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "E9", "E10"},
        {"N1", "N2", "N3", "N4"},
        {"N1", "N2", "N3", "N4", "E1", "E2", "E3", "E4", "E5", "E6"}},
-      {"all four players known", {"A", "X", "B", "Y", "C", "D", "Z"}, {"A", "B", "C", "D"}, {"A", "B", "C", "D", "X", "Y", "Z"}},
+      {"all four players known",
+       {"A", "X", "B", "Y", "C", "D", "Z"},
+       {"A", "B", "C", "D"},
+       {"A", "B", "C", "D", "X", "Y", "Z"}},
       {"names compare case-sensitively", {"ann"}, {"Ann"}, {"Ann", "ann"}},
       {"the same name twice", {}, {"Bob", "Bob"}, {"Bob", "Bob"}},
       {"default texts are stored for this game", {"Ann"}, {"Player1", "Player2"}, {"Player1", "Player2", "Ann"}},
@@ -88,7 +92,8 @@ TEST(EarlierNamesCompose, LeavesTheComputersNamesOut) {
 class EarlierNamesTest : public testing::Test {
  protected:
   void SetValue(int slot, const std::string& sqlValue) {
-    RawDatabase(file).Execute("UPDATE vals SET data = " + sqlValue + " WHERE name = 'Name" + std::to_string(slot) + "'");
+    RawDatabase(file).Execute("UPDATE vals SET data = " + sqlValue + " WHERE name = 'Name" + std::to_string(slot) +
+                              "'");
   }
 
   TempFolder folder;

@@ -1,8 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/GameCsv.h"
 
 #include <gtest/gtest.h>
-
 
 namespace kubaro {
 namespace {
@@ -41,15 +41,24 @@ TEST(GameCsv, AFieldIsQuotedOrGuardedOnlyWhereItMustBe) {
       {"\r=1+2", "\"'\r=1+2\""},
       {"\n-3", "\"'\n-3\""},
       {"lone\rCR", "\"lone\rCR\""},
-      {"\xEF\xBC\x9D" "1+2", "'\xEF\xBC\x9D" "1+2"},  // a full-width equals sign
-      {"\xEF\xBC\x8B" "44", "'\xEF\xBC\x8B" "44"},
-      {"\xEF\xBC\x8D" "3", "'\xEF\xBC\x8D" "3"},
+      {"\xEF\xBC\x9D"
+       "1+2",
+       "'\xEF\xBC\x9D"
+       "1+2"},  // a full-width equals sign
+      {"\xEF\xBC\x8B"
+       "44",
+       "'\xEF\xBC\x8B"
+       "44"},
+      {"\xEF\xBC\x8D"
+       "3",
+       "'\xEF\xBC\x8D"
+       "3"},
       {"\xEF\xBC\xA0SUM", "'\xEF\xBC\xA0SUM"},
       {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
       {"a=b", "a=b"},
       {"'quoted'", "'quoted'"},
       {"bad \xFF byte", "bad \xEF\xBF\xBD byte"},
-      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},        // an overlong '/'
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // an overlong '/'
       {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
       {"cut \xE2\x82", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},
   };
@@ -74,11 +83,12 @@ TEST(GameCsv, OneRowPerPlayerPerGameUnderAHeader) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_TRUE(lines[0].starts_with(
       "game,finished_utc,mode,seat,name,kind,strength,total,points_lost,luck,ones_1,ones_2,ones_3,twos_1,"
-            "twos_2,twos_3,threes_1,"))
+      "twos_2,twos_3,threes_1,"))
       << lines[0];
   EXPECT_TRUE(lines[0].ends_with(",chance_3,five_of_a_kind_1,five_of_a_kind_2,five_of_a_kind_3")) << lines[0];
   const std::string regularCells = "3,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,0,,,150,,";
-  EXPECT_EQ(lines[1], "7,2026-12-14T18:05:09Z,Regular,1,\"Ann, the first\",Person,,250,12.5,-1.25," + regularCells) << "numbers stay numbers";
+  EXPECT_EQ(lines[1], "7,2026-12-14T18:05:09Z,Regular,1,\"Ann, the first\",Person,,250,12.5,-1.25," + regularCells)
+      << "numbers stay numbers";
   EXPECT_TRUE(lines[2].starts_with("7,2026-12-14T18:05:09Z,Regular,2,'=cmd,Computer,Good,180,,,0,,,")) << lines[2];
   EXPECT_TRUE(lines[3].starts_with("8,2026-12-15T18:05:09Z,Triple,1,Cy,Person,,1400,,,0,0,0,")) << lines[3];
   EXPECT_TRUE(lines[3].ends_with(",20,44,69,0,0,0")) << lines[3];

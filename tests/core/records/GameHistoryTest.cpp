@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/GameHistory.h"
 
@@ -8,12 +9,12 @@
 #include <thread>
 
 #include "core/game/Scoring.h"
+#include "core/records/FinishedGameRecord.h"
 #include "core/records/RawDatabase.h"
+#include "core/records/SheetsThatAddUp.h"
 #include "core/records/SqliteTableStore.h"
 #include "core/records/StoreNames.h"
-#include "core/records/SheetsThatAddUp.h"
 #include "core/records/TempFolder.h"
-#include "core/records/FinishedGameRecord.h"
 #include "core/records/TopTenTable.h"
 
 namespace kubaro {
@@ -21,9 +22,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing_support::AddingUp;
 using testing_support::RawDatabase;
 using testing_support::ReadBytes;
-using testing_support::AddingUp;
 using testing_support::SheetSum;
 using testing_support::TempFolder;
 
@@ -129,8 +130,9 @@ TEST_F(GameHistoryTest, AFinishedGameIsKeptWholeBesideItsTopTenEntries) {
 // The table's store stamps the game with its clock, in UTC.
 TEST_F(GameHistoryTest, TheTablesStoreKeepsTheGameAtTheTimeItsClockTells) {
   std::vector<std::string> errors;
-  SqliteTableStore tableStore(file, folder.Path(), {}, [&errors](const std::string& e) { errors.push_back(e); },
-                              SettingsStore::DefaultBusyTimeout, [] { return Noon + 90s; });
+  SqliteTableStore tableStore(
+      file, folder.Path(), {}, [&errors](const std::string& e) { errors.push_back(e); },
+      SettingsStore::DefaultBusyTimeout, [] { return Noon + 90s; });
 
   tableStore.RecordHighScores(GameMode::Regular, {Player("Ann", 215)});
 
@@ -221,8 +223,10 @@ TEST_F(GameHistoryTest, AGameWhoseRowsWereEditedIsSkippedAndCounted) {
       {"a total beyond a score", "UPDATE game_players SET total = 99999 WHERE game = 2 AND seat = 2", 1, 0},
       {"a total as a fraction", "UPDATE game_players SET total = 12.5 WHERE game = 2 AND seat = 2", 1, 0},
       {"a total below zero", "UPDATE game_players SET total = -5 WHERE game = 2 AND seat = 2", 1, 0},
-      {"a total the sheet does not add up to", "UPDATE game_players SET total = 30000 WHERE game = 2 AND seat = 2", 1, 0},
-      {"an entry the total does not count", "UPDATE game_entries SET chance = chance + 1 WHERE game = 2 AND seat = 2", 1, 0},
+      {"a total the sheet does not add up to", "UPDATE game_players SET total = 30000 WHERE game = 2 AND seat = 2", 1,
+       0},
+      {"an entry the total does not count", "UPDATE game_entries SET chance = chance + 1 WHERE game = 2 AND seat = 2",
+       1, 0},
       {"points lost in words", "UPDATE game_players SET points_lost = 'many' WHERE game = 2 AND seat = 2", 1, 0},
       {"luck as bytes", "UPDATE game_players SET luck = x'01' WHERE game = 2 AND seat = 2", 1, 0},
       {"a fifth seat", "UPDATE game_players SET seat = 5 WHERE game = 2 AND seat = 2", 1, 0},
@@ -252,11 +256,12 @@ TEST_F(GameHistoryTest, AGameWhoseRowsWereEditedIsSkippedAndCounted) {
     EXPECT_EQ(IdsOf(all.Games), (std::vector<std::int64_t>{1, 3}));
     EXPECT_EQ(all.Unreadable, each.Unreadable);
     const auto ann = history.ReadPlayer({"Ann", PlayerKind::Person});
-    const std::vector<std::int64_t> annsGames = each.UnreadableOfAnn == 1 ? std::vector<std::int64_t>{1, 3}
-                                                                          : std::vector<std::int64_t>{1, 2, 3};
+    const std::vector<std::int64_t> annsGames =
+        each.UnreadableOfAnn == 1 ? std::vector<std::int64_t>{1, 3} : std::vector<std::int64_t>{1, 2, 3};
     EXPECT_EQ(IdsOf(ann.Games), annsGames);
     EXPECT_EQ(ann.Unreadable, each.UnreadableOfAnn);
-    EXPECT_EQ(history.ReadPlayer({"ann", PlayerKind::Person}).Unreadable, each.UnreadableOfAnn) << "from the remade copy";
+    EXPECT_EQ(history.ReadPlayer({"ann", PlayerKind::Person}).Unreadable, each.UnreadableOfAnn)
+        << "from the remade copy";
     EXPECT_EQ(RawDatabase(file).KeptGameRows(), before);
   }
   EXPECT_EQ(UnreadableNotice(2), "2 games could not be read");
@@ -269,8 +274,8 @@ TEST_F(GameHistoryTest, ANewGameTakesANumberAboveEveryStrayRow) {
   Keep(GameMode::Regular, {Player("Ann", 100)});
   RawDatabase(file).Execute(
       "INSERT INTO game_players VALUES (7, 1, 'Stray', 'Person', NULL, 5, NULL, NULL);"
-      "INSERT INTO game_entries VALUES (9, 1, 1" + ThirteenZeros + "), (8.5, 1, 1" + ThirteenZeros + "), ('abc', 1, 1" +
-      ThirteenZeros + ");");
+      "INSERT INTO game_entries VALUES (9, 1, 1" +
+      ThirteenZeros + "), (8.5, 1, 1" + ThirteenZeros + "), ('abc', 1, 1" + ThirteenZeros + ");");
 
   Keep(GameMode::Regular, {Player("Bob", 200)});
 
@@ -293,7 +298,8 @@ TEST_F(GameHistoryTest, AMissingTableIsAFailureNotACrash) {
 // page of theirs leaves the options and the top ten working and fails only what touches the games.
 TEST_F(GameHistoryTest, ADamagedGameTableFailsOnlyTheGames) {
   Keep(GameMode::Regular, {Player("Ann", 100)});
-  const auto page = std::stoul(RawDatabase(file).Single("SELECT rootpage FROM sqlite_master WHERE name = 'game_entries'"));
+  const auto page =
+      std::stoul(RawDatabase(file).Single("SELECT rootpage FROM sqlite_master WHERE name = 'game_entries'"));
   auto bytes = ReadBytes(file);
   constexpr std::size_t PageSize = 4096;
   ASSERT_GE(bytes.size(), page * PageSize);
@@ -301,7 +307,8 @@ TEST_F(GameHistoryTest, ADamagedGameTableFailsOnlyTheGames) {
   testing_support::WriteBytes(file, bytes);
 
   EXPECT_EQ(history.ReadAll().Failure, "database disk image is malformed");
-  EXPECT_EQ(RecordFinishedGame(file, {GameMode::Regular, {Player("Bob", 90)}, NowUtc()}).Failure, "database disk image is malformed");
+  EXPECT_EQ(RecordFinishedGame(file, {GameMode::Regular, {Player("Bob", 90)}, NowUtc()}).Failure,
+            "database disk image is malformed");
   SettingsStore settings(file);
   ASSERT_TRUE(settings.Open(store::RegularTableKey));
   EXPECT_EQ(ReadTopTen(settings), (TopTenTable{TopTenEntry{100, "Ann"}})) << "nothing of the failed game went in";
@@ -340,9 +347,10 @@ TEST(UtcTime, IsWrittenAndReadAsIsoTextAndNothingElseReads) {
   EXPECT_EQ(IsoUtc(leapDay), "2024-02-29T23:59:58Z");
   EXPECT_EQ(ParseIsoUtc("2024-02-29T23:59:58Z"), leapDay);
   EXPECT_EQ(ParseIsoUtc(IsoUtc(Noon)), Noon);
-  for (const char* text : {"2026-02-29T00:00:00Z", "2026-12-14 12:00:00Z", "2026-12-14T12:00:00", "2026-12-14T12:00:00+00:00",
-                           "2026-13-01T00:00:00Z", "2026-12-14T12:60:00Z", "2026-12-14T12:00:60Z", "-026-12-14T12:00:00Z",
-                           "2026-12-1xT12:00:00Z", "", "2026-12-14T12:00:00Z "}) {
+  for (const char* text :
+       {"2026-02-29T00:00:00Z", "2026-12-14 12:00:00Z", "2026-12-14T12:00:00", "2026-12-14T12:00:00+00:00",
+        "2026-13-01T00:00:00Z", "2026-12-14T12:60:00Z", "2026-12-14T12:00:60Z", "-026-12-14T12:00:00Z",
+        "2026-12-1xT12:00:00Z", "", "2026-12-14T12:00:00Z "}) {
     EXPECT_EQ(ParseIsoUtc(text), std::nullopt) << text;
   }
 }
@@ -409,7 +417,9 @@ TEST_F(GameHistoryTest, CopiesFinishingAtOnceOnAnOlderStoreKeepEveryGame) {
     copies.emplace_back([this, copy, &ready, &kept] {
       ++ready;
       while (ready < Copies) std::this_thread::yield();
-      if (!RecordFinishedGame(file, {GameMode::Regular, {Player("Copy" + std::to_string(copy), 100 + copy)}, NowUtc()}).Failure) ++kept;
+      if (!RecordFinishedGame(file, {GameMode::Regular, {Player("Copy" + std::to_string(copy), 100 + copy)}, NowUtc()})
+               .Failure)
+        ++kept;
     });
   }
   for (auto& copy : copies) copy.join();

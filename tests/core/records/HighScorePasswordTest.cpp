@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/HighScorePassword.h"
 
@@ -13,9 +14,7 @@
 namespace kubaro {
 
 void PrintTo(PasswordCheck check, std::ostream* out) {
-  *out << (check == PasswordCheck::Match     ? "Match"
-           : check == PasswordCheck::NoMatch ? "NoMatch"
-                                             : "CannotCheck");
+  *out << (check == PasswordCheck::Match ? "Match" : check == PasswordCheck::NoMatch ? "NoMatch" : "CannotCheck");
 }
 
 namespace {
@@ -38,13 +37,12 @@ TEST_P(ClearValue, IsComparedExactly) {
   EXPECT_EQ(VerifyHighScorePassword(GetParam().typed, GetParam().stored), GetParam().accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ClearValue,
-    testing::Values(ClearCase{"", "", true}, ClearCase{"x", "", false},
-                    ClearCase{"", "Dice42", false}, ClearCase{"Dice42", "Dice42", true},
-                    ClearCase{"dice42", "Dice42", false}, ClearCase{"Dice43", "Dice42", false},
-                    ClearCase{"Dice42 ", "Dice42", false}, ClearCase{"Dice4", "Dice42", false},
-                    ClearCase{"$pbkdf2", "$pbkdf2", true}));
+INSTANTIATE_TEST_SUITE_P(Texts, ClearValue,
+                         testing::Values(ClearCase{"", "", true}, ClearCase{"x", "", false},
+                                         ClearCase{"", "Dice42", false}, ClearCase{"Dice42", "Dice42", true},
+                                         ClearCase{"dice42", "Dice42", false}, ClearCase{"Dice43", "Dice42", false},
+                                         ClearCase{"Dice42 ", "Dice42", false}, ClearCase{"Dice4", "Dice42", false},
+                                         ClearCase{"$pbkdf2", "$pbkdf2", true}));
 
 TEST(HashedValue, AcceptsOnlyTheVeryPassword) {
   const auto stored = HashHighScorePassword("Kubaro!", QuickIterations);
@@ -52,8 +50,7 @@ TEST(HashedValue, AcceptsOnlyTheVeryPassword) {
   EXPECT_EQ(stored.rfind(PasswordHashMarker, 0), 0u);
   EXPECT_EQ(stored.find("Kubaro!"), std::string::npos);
   EXPECT_TRUE(VerifyHighScorePassword("Kubaro!", stored));
-  for (const char* wrong :
-       {"kubaro!", "KUBARO!", "Kubaro", "Kubaro!!", "Kubaro?", "", stored.c_str()}) {
+  for (const char* wrong : {"kubaro!", "KUBARO!", "Kubaro", "Kubaro!!", "Kubaro?", "", stored.c_str()}) {
     EXPECT_FALSE(VerifyHighScorePassword(wrong, stored)) << wrong;
   }
 }
@@ -65,8 +62,7 @@ TEST_P(DamagedHashedValue, NeverMatches) {
   const auto sound = HashHighScorePassword("pw", QuickIterations);
   const auto salt = sound.substr(sound.find('$', PasswordHashMarker.size()) + 1);
   std::string damaged = GetParam();
-  for (auto at = damaged.find("<salt$hash>"); at != std::string::npos;
-       at = damaged.find("<salt$hash>")) {
+  for (auto at = damaged.find("<salt$hash>"); at != std::string::npos; at = damaged.find("<salt$hash>")) {
     damaged.replace(at, 11, salt);
   }
   ASSERT_TRUE(VerifyHighScorePassword("pw", sound));
@@ -76,16 +72,14 @@ TEST_P(DamagedHashedValue, NeverMatches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DamagedHashedValue,
-    testing::Values("$pbkdf2-sha256$", "$pbkdf2-sha256$1000", "$pbkdf2-sha256$1000$",
-                    "$pbkdf2-sha256$1000$$", "$pbkdf2-sha256$$<salt$hash>",
-                    "$pbkdf2-sha256$0$<salt$hash>", "$pbkdf2-sha256$-1000$<salt$hash>",
+    testing::Values("$pbkdf2-sha256$", "$pbkdf2-sha256$1000", "$pbkdf2-sha256$1000$", "$pbkdf2-sha256$1000$$",
+                    "$pbkdf2-sha256$$<salt$hash>", "$pbkdf2-sha256$0$<salt$hash>", "$pbkdf2-sha256$-1000$<salt$hash>",
                     "$pbkdf2-sha256$+1000$<salt$hash>", "$pbkdf2-sha256$1000x$<salt$hash>",
-                    "$pbkdf2-sha256$4294967297$<salt$hash>",
-                    "$pbkdf2-sha256$999999999999999999999999$<salt$hash>",
-                    "$pbkdf2-sha256$1000$<salt$hash>$", "$pbkdf2-sha256$1000$<salt$hash>=",
-                    "$pbkdf2-sha256$1000$<salt$hash>AAAA", "$pbkdf2-sha256$1000$!!!!$AAAA",
-                    "$pbkdf2-sha256$1000$ <salt$hash>", "$pbkdf2-sha256$1000$AAAA$AAAA",
-                    "$pbkdf2-sha256$1000$====$====", "$pbkdf2-sha256$1000$QQ=A$QQ=A",
+                    "$pbkdf2-sha256$4294967297$<salt$hash>", "$pbkdf2-sha256$999999999999999999999999$<salt$hash>",
+                    "$pbkdf2-sha256$1000$<salt$hash>$",
+                    "$pbkdf2-sha256$1000$<salt$hash>=", "$pbkdf2-sha256$1000$<salt$hash>AAAA",
+                    "$pbkdf2-sha256$1000$!!!!$AAAA", "$pbkdf2-sha256$1000$ <salt$hash>",
+                    "$pbkdf2-sha256$1000$AAAA$AAAA", "$pbkdf2-sha256$1000$====$====", "$pbkdf2-sha256$1000$QQ=A$QQ=A",
                     "$pbkdf2-sha256$1000$<salt$hash>$<salt$hash>"));
 
 // A sound value whose count is more than this version checks: a count of 50,000,000 froze the
@@ -93,12 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HashedValue, ACountBeyondTheBoundCannotBeChecked) {
   const auto sound = HashHighScorePassword("pw", QuickIterations);
   const auto fields = sound.substr(sound.find('$', PasswordHashMarker.size()));
-  const auto withCount = [&](const std::string& count) {
-    return std::string(PasswordHashMarker) + count + fields;
-  };
-  for (const std::string& count :
-       {std::to_string(MaxPasswordHashIterations + 1), std::string("50000000"),
-        std::string("999999999999999999999999")}) {
+  const auto withCount = [&](const std::string& count) { return std::string(PasswordHashMarker) + count + fields; };
+  for (const std::string& count : {std::to_string(MaxPasswordHashIterations + 1), std::string("50000000"),
+                                   std::string("999999999999999999999999")}) {
     for (const char* typed : {"pw", ""}) {
       EXPECT_EQ(CheckHighScorePassword(typed, withCount(count)), PasswordCheck::CannotCheck)
           << count << " typed '" << typed << "'";
@@ -115,8 +106,7 @@ TEST(HashedValue, ACountBeyondTheBoundCannotBeChecked) {
 TEST(HashedValue, FourTimesTheCountOfThisVersionIsChecked) {
   const auto sound = HashHighScorePassword("pw", QuickIterations);
   const auto fields = sound.substr(sound.find('$', PasswordHashMarker.size()));
-  const auto fourTimes =
-      std::string(PasswordHashMarker) + std::to_string(4 * PasswordHashIterations) + fields;
+  const auto fourTimes = std::string(PasswordHashMarker) + std::to_string(4 * PasswordHashIterations) + fields;
   EXPECT_EQ(CheckHighScorePassword("pw", fourTimes), PasswordCheck::NoMatch);
 }
 
@@ -135,9 +125,7 @@ class StoredPasswordTest : public testing::Test {
 TEST_F(StoredPasswordTest, SetChangeAndRemove) {
   EXPECT_EQ(StoreHighScorePassword(file, "First pass"), std::nullopt);
   const auto first = Stored();
-  EXPECT_EQ(first.rfind(
-                std::string(PasswordHashMarker) + std::to_string(PasswordHashIterations) + "$", 0),
-            0u);
+  EXPECT_EQ(first.rfind(std::string(PasswordHashMarker) + std::to_string(PasswordHashIterations) + "$", 0), 0u);
   EXPECT_TRUE(VerifyHighScorePassword("First pass", first));
   EXPECT_FALSE(VerifyHighScorePassword("", first));
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KillingVfs.h"
 
@@ -21,7 +22,9 @@ struct KillingFile {
   sqlite3_file base;
 };
 
-sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<sqlite3_file*>(reinterpret_cast<KillingFile*>(file) + 1); }
+sqlite3_file* Real(sqlite3_file* file) {
+  return reinterpret_cast<sqlite3_file*>(reinterpret_cast<KillingFile*>(file) + 1);
+}
 
 void Change() {
   if (killAt > 0 && ++changes == killAt) ::kill(::getpid(), SIGKILL);
@@ -53,22 +56,42 @@ int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCh
 int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
   return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
 }
-int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); }
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
 void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
 int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
 int Fetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
   return Real(f)->pMethods->xFetch(Real(f), offset, amount, out);
 }
-int Unfetch(sqlite3_file* f, sqlite3_int64 offset, void* page) { return Real(f)->pMethods->xUnfetch(Real(f), offset, page); }
+int Unfetch(sqlite3_file* f, sqlite3_int64 offset, void* page) {
+  return Real(f)->pMethods->xUnfetch(Real(f), offset, page);
+}
 
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
   file->pMethods = nullptr;
   const int result = real->xOpen(real, name, Real(file), flags, outFlags);
   if (result != SQLITE_OK) return result;
   if (methods.xClose == nullptr) {
-    methods = {Real(file)->pMethods->iVersion, Close, Read, Write, Truncate, Sync, FileSize, Lock, Unlock,
-               CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier,
-               ShmUnmap, Fetch, Unfetch};
+    methods = {Real(file)->pMethods->iVersion,
+               Close,
+               Read,
+               Write,
+               Truncate,
+               Sync,
+               FileSize,
+               Lock,
+               Unlock,
+               CheckReservedLock,
+               FileControl,
+               SectorSize,
+               DeviceCharacteristics,
+               ShmMap,
+               ShmLock,
+               ShmBarrier,
+               ShmUnmap,
+               Fetch,
+               Unfetch};
   }
   file->pMethods = Real(file)->pMethods != nullptr ? &methods : nullptr;
   return result;

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -30,15 +31,12 @@ inline void SeedTablesAndPassword(SettingsStore& settings) {
   WriteTopTen(settings, Higher());
 }
 
-inline Bytes Record(std::int16_t score, const std::string& name, int nameLength = -1,
-                    unsigned char filler = 0) {
+inline Bytes Record(std::int16_t score, const std::string& name, int nameLength = -1, unsigned char filler = 0) {
   Bytes record(LegacyRecordBytes, filler);
   record[0] = static_cast<unsigned char>(static_cast<std::uint16_t>(score) & 0xFF);
   record[1] = static_cast<unsigned char>(static_cast<std::uint16_t>(score) >> 8);
-  record[2] = static_cast<unsigned char>(nameLength < 0 ? name.size()
-                                                        : static_cast<std::size_t>(nameLength));
-  std::copy(name.begin(),
-            name.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(name.size(), 21)),
+  record[2] = static_cast<unsigned char>(nameLength < 0 ? name.size() : static_cast<std::size_t>(nameLength));
+  std::copy(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(name.size(), 21)),
             record.begin() + 3);
   return record;
 }
@@ -51,9 +49,7 @@ inline Bytes LegacyFile(const std::vector<Bytes>& records, unsigned char recordZ
 }
 
 // Ten places in an order no sort would give.
-inline TopTenEntry Place(int n) {
-  return {static_cast<std::int16_t>(n * 7 % 10 * 10), "P" + std::to_string(n)};
-}
+inline TopTenEntry Place(int n) { return {static_cast<std::int16_t>(n * 7 % 10 * 10), "P" + std::to_string(n)}; }
 
 inline std::vector<Bytes> TenRecords() {
   std::vector<Bytes> records;

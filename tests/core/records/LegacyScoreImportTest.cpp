@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/FinishedGameRecord.h"
 #include "core/records/LegacyScoreImport.h"
@@ -21,13 +22,13 @@
 namespace kubaro {
 namespace {
 
-using testing_support::Higher;
-using testing_support::SeedTablesAndPassword;
 using testing_support::Bytes;
+using testing_support::Higher;
 using testing_support::LegacyFile;
 using testing_support::RawDatabase;
 using testing_support::ReadBytes;
 using testing_support::Record;
+using testing_support::SeedTablesAndPassword;
 using testing_support::TempFolder;
 using testing_support::TenPlaces;
 using testing_support::TenRecords;
@@ -60,8 +61,7 @@ TEST(LegacyReader, DecodesScoresAndNames) {
 }
 
 TEST(LegacyReader, PlacesAfterTheLastWholeRecordStayEmpty) {
-  const auto table =
-      ReadLegacyScores(LegacyFile({Record(90, "A"), Record(80, "B"), Record(70, "C")}));
+  const auto table = ReadLegacyScores(LegacyFile({Record(90, "A"), Record(80, "B"), Record(70, "C")}));
   EXPECT_EQ(table, (TopTenTable{TopTenEntry{90, "A"}, {80, "B"}, {70, "C"}}));
   EXPECT_EQ(ReadLegacyScores(LegacyFile({})), TopTenTable{});
   EXPECT_EQ(ReadLegacyScores(Bytes{}), TopTenTable{});
@@ -69,8 +69,8 @@ TEST(LegacyReader, PlacesAfterTheLastWholeRecordStayEmpty) {
 
 TEST(LegacyReader, AFileEndingInsideARecordCannotBeRead) {
   const auto whole = LegacyFile(TenRecords());
-  for (const std::size_t size : {std::size_t{10}, std::size_t{23}, std::size_t{25},
-                                 std::size_t{24 * 5 + 3}, whole.size() - 1}) {
+  for (const std::size_t size :
+       {std::size_t{10}, std::size_t{23}, std::size_t{25}, std::size_t{24 * 5 + 3}, whole.size() - 1}) {
     EXPECT_EQ(ReadLegacyScores(std::span(whole).first(size)), std::nullopt) << size;
   }
 }
@@ -127,7 +127,8 @@ TEST(LegacyMerge, KeepsTheBestTenOfBothTheCurrentFirstAmongEquals) {
   TopTenTable current;
   TopTenTable old;
   for (int place = 0; place < 10; ++place) {
-    current[static_cast<std::size_t>(place)] = {static_cast<std::int16_t>(200 - 20 * place), "C" + std::to_string(place)};
+    current[static_cast<std::size_t>(place)] = {static_cast<std::int16_t>(200 - 20 * place),
+                                                "C" + std::to_string(place)};
     old[static_cast<std::size_t>(place)] = {static_cast<std::int16_t>(190 - 20 * place), "O" + std::to_string(place)};
   }
   old[9] = {200, "Tie"};
@@ -206,8 +207,7 @@ TEST_F(LegacyImportTest, KeepsTheFileWhenTheStoreCannotBeWritten) {
   WriteBytes(elite, bytes);
   WriteBytes(folder / "blocker", {'x'});
 
-  EXPECT_EQ(ImportLegacyScores(folder.Path(), folder / "blocker" / "settings.sqlite"),
-            LegacyStoreNotWritten);
+  EXPECT_EQ(ImportLegacyScores(folder.Path(), folder / "blocker" / "settings.sqlite"), LegacyStoreNotWritten);
   EXPECT_EQ(ReadBytes(elite), bytes);
 }
 
@@ -295,8 +295,9 @@ class LegacyImportFailure : public LegacyImportTest, public testing::WithParamIn
 
   // Every value of the store, the password and the digest of an imported file among them.
   std::vector<std::string> StoreValues() {
-    return RawDatabase(store).Column("SELECT key || ' ' || name || ' = ' || ifnull(data, '') FROM vals "
-                                     "ORDER BY key, name");
+    return RawDatabase(store).Column(
+        "SELECT key || ' ' || name || ' = ' || ifnull(data, '') FROM vals "
+        "ORDER BY key, name");
   }
 };
 
@@ -319,45 +320,50 @@ TEST_P(LegacyImportFailure, ChangesNothing) {
   EXPECT_TRUE(Take(aside) == asideFile) << "elite.dat.import changed";
 }
 
-void WriteTenRecords(const std::filesystem::path& folder) { WriteBytes(folder / "elite.dat", LegacyFile(TenRecords())); }
+void WriteTenRecords(const std::filesystem::path& folder) {
+  WriteBytes(folder / "elite.dat", LegacyFile(TenRecords()));
+}
 
-INSTANTIATE_TEST_SUITE_P(Cases, LegacyImportFailure, testing::Values(
-    ImportFailure{"EndsInsideARecord", LegacyReadBeyondEnd,
-                  [](const auto& folder, auto&, auto&) {
-                    auto bytes = LegacyFile(TenRecords());
-                    bytes.resize(24 * 7 + 5);
-                    WriteBytes(folder / "elite.dat", bytes);
-                  }},
-    ImportFailure{"FarTooLarge", LegacyFileTooLarge,
-                  [](const auto& folder, auto&, auto&) {
-                    WriteTenRecords(folder);
-                    std::filesystem::resize_file(folder / "elite.dat", std::uintmax_t{8} << 30);  // sparse
-                  }},
-    ImportFailure{"CannotBeRead", LegacyFileAccessDenied,
-                  [](const auto& folder, auto&, auto&) { std::filesystem::create_directory(folder / "elite.dat"); }},
-    ImportFailure{"StoreCannotBeOpened", LegacyStoreNotWritten,
-                  [](const auto& folder, auto&, auto& store) {
-                    WriteTenRecords(folder);
-                    WriteBytes(folder / "blocker", {'x'});
-                    store = folder / "blocker" / "settings.sqlite";
-                  }},
-    ImportFailure{"AWriteFails", LegacyStoreNotWritten,
-                  [](const auto& folder, auto&, auto& store) {
-                    WriteTenRecords(folder);
-                    RawDatabase(store).Execute(
-                        "CREATE TRIGGER refuse_update BEFORE UPDATE ON vals WHEN NEW.name = 'ScoreName5' "
-                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-                  }},
-    ImportFailure{"CannotBeMovedAside", LegacyFileNotDeleted,
-                  [](const auto& folder, auto& steps, auto&) {
-                    WriteTenRecords(folder);
-                    steps.Move = [](const std::filesystem::path&, const std::filesystem::path&) { return false; };
-                  }},
-    ImportFailure{"BothNamesTaken", LegacyFileNotDeleted,
-                  [](const auto& folder, auto&, auto&) {
-                    WriteTenRecords(folder);
-                    WriteBytes(folder / "elite.dat.import", LegacyFile({Record(111, "Old")}));
-                  }}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LegacyImportFailure,
+    testing::Values(
+        ImportFailure{"EndsInsideARecord", LegacyReadBeyondEnd,
+                      [](const auto& folder, auto&, auto&) {
+                        auto bytes = LegacyFile(TenRecords());
+                        bytes.resize(24 * 7 + 5);
+                        WriteBytes(folder / "elite.dat", bytes);
+                      }},
+        ImportFailure{"FarTooLarge", LegacyFileTooLarge,
+                      [](const auto& folder, auto&, auto&) {
+                        WriteTenRecords(folder);
+                        std::filesystem::resize_file(folder / "elite.dat", std::uintmax_t{8} << 30);  // sparse
+                      }},
+        ImportFailure{
+            "CannotBeRead", LegacyFileAccessDenied,
+            [](const auto& folder, auto&, auto&) { std::filesystem::create_directory(folder / "elite.dat"); }},
+        ImportFailure{"StoreCannotBeOpened", LegacyStoreNotWritten,
+                      [](const auto& folder, auto&, auto& store) {
+                        WriteTenRecords(folder);
+                        WriteBytes(folder / "blocker", {'x'});
+                        store = folder / "blocker" / "settings.sqlite";
+                      }},
+        ImportFailure{"AWriteFails", LegacyStoreNotWritten,
+                      [](const auto& folder, auto&, auto& store) {
+                        WriteTenRecords(folder);
+                        RawDatabase(store).Execute(
+                            "CREATE TRIGGER refuse_update BEFORE UPDATE ON vals WHEN NEW.name = 'ScoreName5' "
+                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+                      }},
+        ImportFailure{"CannotBeMovedAside", LegacyFileNotDeleted,
+                      [](const auto& folder, auto& steps, auto&) {
+                        WriteTenRecords(folder);
+                        steps.Move = [](const std::filesystem::path&, const std::filesystem::path&) { return false; };
+                      }},
+        ImportFailure{"BothNamesTaken", LegacyFileNotDeleted,
+                      [](const auto& folder, auto&, auto&) {
+                        WriteTenRecords(folder);
+                        WriteBytes(folder / "elite.dat.import", LegacyFile({Record(111, "Old")}));
+                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Writes fail from the moment the old file is renamed aside, as on a disk that fills up then:
@@ -415,9 +421,7 @@ TEST_F(LegacyImportTest, AFileThatCannotGoBackWaitsAsideForTheNextStart) {
   WriteBytes(elite, bytes);
   DiskFullAfterTheMove disk;
   LegacyFileSteps steps;
-  steps.Move = [&](const auto& from, const auto& to) {
-    return from == elite && disk.MoveThenFill(from, to);
-  };
+  steps.Move = [&](const auto& from, const auto& to) { return from == elite && disk.MoveThenFill(from, to); };
 
   EXPECT_EQ(ImportLegacyScores(folder.Path(), store, steps), LegacyFileLeftAside);
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
@@ -30,10 +31,9 @@ std::string Repeated(const std::string& character, int times) {
 
 // Names the set-up takes: up to LongestNameCharacters UTF-16 code units (an emoji is two).
 std::vector<std::string> LongNames() {
-  return {Repeated("a", 65),
-          Repeated("\xD0\x96", 40),                         // Ж, 2 bytes
-          Repeated("\xE5\x90\x8D", 22),                     // 名, 3 bytes
-          Repeated("\xE5\x90\x8D", LongestNameCharacters),  // 768 bytes
+  return {Repeated("a", 65), Repeated("\xD0\x96", 40),               // Ж, 2 bytes
+          Repeated("\xE5\x90\x8D", 22),                              // 名, 3 bytes
+          Repeated("\xE5\x90\x8D", LongestNameCharacters),           // 768 bytes
           Repeated("\xF0\x9F\x8E\xB2", LongestNameCharacters / 2)};  // 🎲, 4 bytes, two code units
 }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/OptionsService.h"
 
@@ -14,8 +15,8 @@
 namespace kubaro {
 namespace {
 
-using testing_support::ReadBytes;
 using testing_support::RawDatabase;
+using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 using Texts = std::map<std::string, std::string>;
@@ -38,9 +39,9 @@ class OptionsServiceTest : public testing::Test {
     Texts texts;
     SettingsStore settings(file);
     EXPECT_TRUE(settings.Open(store::OptionsKey, StoreAccess::Read));
-    for (const auto name : {store::DiceRollSound, store::KubaroSound, store::GameOverSound, store::Sound,
-                            store::ToolTip, store::TriplePause, store::AskBeforeEnding, store::ComputerSpeed,
-                            store::ShowAdvice}) {
+    for (const auto name :
+         {store::DiceRollSound, store::KubaroSound, store::GameOverSound, store::Sound, store::ToolTip,
+          store::TriplePause, store::AskBeforeEnding, store::ComputerSpeed, store::ShowAdvice}) {
       texts[std::string(name)] = settings.ReadText(name);
     }
     return texts;
@@ -92,8 +93,9 @@ TEST_F(OptionsServiceTest, AMissingLaterSwitchReadsOff) {
 // A store of an earlier version has no computer speed, and another tool may write any text there.
 TEST_F(OptionsServiceTest, AMissingOrUnknownComputerSpeedReadsNormal) {
   options.Write({"", "", "", false, false, false, false, ComputerSpeed::Fast});
-  for (const char* edit : {"DELETE FROM vals WHERE name = 'ComputerSpeed'",
-                           "INSERT INTO vals (key, name, data) SELECT key, 'ComputerSpeed', 'FAST' FROM vals WHERE name = 'Sound'"}) {
+  for (const char* edit :
+       {"DELETE FROM vals WHERE name = 'ComputerSpeed'",
+        "INSERT INTO vals (key, name, data) SELECT key, 'ComputerSpeed', 'FAST' FROM vals WHERE name = 'Sound'"}) {
     SCOPED_TRACE(edit);
     RawDatabase(file).Execute(edit);
     const auto read = options.Read();

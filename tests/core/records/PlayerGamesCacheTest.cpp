@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/PlayerGamesCache.h"
 
@@ -18,8 +19,8 @@ namespace kubaro {
 namespace {
 
 using namespace std::chrono_literals;
-using testing_support::SheetSum;
 using testing_support::RawDatabase;
+using testing_support::SheetSum;
 using testing_support::TempFolder;
 
 constexpr UtcSeconds Noon = std::chrono::sys_days(std::chrono::year(2026) / 12 / 14) + 12h;
@@ -92,7 +93,8 @@ class PlayerGamesCacheTest : public testing::Test {
                       "' AND p.version = h.version") == "1";
   }
   std::string CopiedGames(const std::string& key) {
-    return RawDatabase(file).Single("SELECT group_concat(game, ' ') FROM statistics_games WHERE player = '" + key + "'");
+    return RawDatabase(file).Single("SELECT group_concat(game, ' ') FROM statistics_games WHERE player = '" + key +
+                                    "'");
   }
 
   TempFolder folder;
@@ -148,7 +150,8 @@ TEST_F(PlayerGamesCacheTest, ADamagedCopyIsRemadeNeverTrusted) {
       {"a total the sheet does not add up to",
        "UPDATE statistics_games SET sheets = substr(sheets, 1, 12) || x'ff7f' || substr(sheets, 15) WHERE game = 2"},
       {"another player's game filed as hers",
-       "INSERT INTO statistics_games SELECT 'Person/ann', 99, sheets FROM statistics_games WHERE player = 'Person/bob' LIMIT 1"},
+       "INSERT INTO statistics_games SELECT 'Person/ann', 99, sheets FROM statistics_games WHERE player = 'Person/bob' "
+       "LIMIT 1"},
   };
   KeepMixedGames(5);
   history.ReadPlayer({"Bob", PlayerKind::Person});

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/PlayerStatistics.h"
 
@@ -107,8 +108,14 @@ TEST(PlayerStatistics, RegularFiguresOfOnePlayersGames) {
 TEST(PlayerStatistics, TripleFiguresColumnByColumn) {
   const std::vector<KeptGame> games = {
       Game(1, GameMode::Triple, Start,
-           {{"Ann", PlayerKind::Person, 1500,
-             {{Sixes, 1, 63}, {Sixes, 2, 120}, {Sixes, 3, 189}, {Chance, 3, 69}, {FiveOfAKind, 1, 50},
+           {{"Ann",
+             PlayerKind::Person,
+             1500,
+             {{Sixes, 1, 63},
+              {Sixes, 2, 120},
+              {Sixes, 3, 189},
+              {Chance, 3, 69},
+              {FiveOfAKind, 1, 50},
               {FiveOfAKind, 3, 150}}}}),
       Game(2, GameMode::Triple, Start + 1h,
            {{"Ann", PlayerKind::Person, 1300, {{Sixes, 1, 62}, {Sixes, 2, 126}, {Chance, 1, 20}}}}),
@@ -159,8 +166,9 @@ TEST(PlayerStatistics, FiveOfAKindScoringsFromAKeptCell) {
     int Points;
     int Scorings;
   };
-  for (const Case& each : {Case{GameMode::Regular, 0, 0}, Case{GameMode::Regular, 50, 1}, Case{GameMode::Regular, 150, 2},
-                           Case{GameMode::Regular, 350, 4}, Case{GameMode::Triple, 0, 0}, Case{GameMode::Triple, 150, 1}}) {
+  for (const Case& each :
+       {Case{GameMode::Regular, 0, 0}, Case{GameMode::Regular, 50, 1}, Case{GameMode::Regular, 150, 2},
+        Case{GameMode::Regular, 350, 4}, Case{GameMode::Triple, 0, 0}, Case{GameMode::Triple, 150, 1}}) {
     EXPECT_EQ(FiveOfAKindScorings(each.Mode, each.Points), each.Scorings) << each.Points;
   }
 }

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -14,8 +15,7 @@ namespace kubaro::testing_support {
 class RawDatabase {
  public:
   explicit RawDatabase(const std::filesystem::path& file) {
-    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK)
-      throw std::runtime_error(sqlite3_errmsg(db_));
+    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
   }
   ~RawDatabase() { sqlite3_close(db_); }
   RawDatabase(const RawDatabase&) = delete;
@@ -52,15 +52,18 @@ class RawDatabase {
 
   // Every row of the kept games, each value quoted with its storage class, to see that nothing changed.
   std::vector<std::string> KeptGameRows() {
-    std::vector<std::string> rows = Column("SELECT quote(id) || '|' || quote(finished) || '|' || quote(mode) FROM games ORDER BY id");
-    for (const auto& row : Column("SELECT quote(game) || '|' || quote(seat) || '|' || quote(name) || '|' || quote(kind) || "
-                                  "'|' || quote(strength) || '|' || quote(total) || '|' || quote(points_lost) || '|' || "
-                                  "quote(luck) FROM game_players ORDER BY game, seat")) {
+    std::vector<std::string> rows =
+        Column("SELECT quote(id) || '|' || quote(finished) || '|' || quote(mode) FROM games ORDER BY id");
+    for (const auto& row :
+         Column("SELECT quote(game) || '|' || quote(seat) || '|' || quote(name) || '|' || quote(kind) || "
+                "'|' || quote(strength) || '|' || quote(total) || '|' || quote(points_lost) || '|' || "
+                "quote(luck) FROM game_players ORDER BY game, seat")) {
       rows.push_back(row);
     }
-    for (const auto& row : Column("SELECT quote(game) || '|' || quote(seat) || '|' || quote(sheet_column) || '|' || "
-                                  "quote(ones) || '|' || quote(chance) || '|' || quote(five_of_a_kind) FROM game_entries "
-                                  "ORDER BY game, seat, sheet_column")) {
+    for (const auto& row :
+         Column("SELECT quote(game) || '|' || quote(seat) || '|' || quote(sheet_column) || '|' || "
+                "quote(ones) || '|' || quote(chance) || '|' || quote(five_of_a_kind) FROM game_entries "
+                "ORDER BY game, seat, sheet_column")) {
       rows.push_back(row);
     }
     return rows;

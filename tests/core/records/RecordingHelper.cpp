@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the part of one running copy of the game for the concurrent recording test:
 //   kubaro_recording_helper STORE START_FILE NAME SCORE [NAME SCORE ...]
@@ -9,8 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "core/records/SheetsThatAddUp.h"
 #include "core/records/FinishedGameRecord.h"
+#include "core/records/SheetsThatAddUp.h"
 #include "core/records/TopTenTable.h"
 
 namespace {
@@ -38,9 +39,9 @@ int main(int argc, char** argv) {
     for (int arg = 3; arg + 1 < argc; arg += 2) {
       const auto score = static_cast<std::int16_t>(std::atoi(argv[arg + 1]));
       const auto failure =
-          kubaro::RecordFinishedGame(argv[1], {kubaro::GameMode::Regular,
-                                               {AddingUp(kubaro::GameMode::Regular, {argv[arg], score})},
-                                               kubaro::NowUtc()})
+          kubaro::RecordFinishedGame(
+              argv[1],
+              {kubaro::GameMode::Regular, {AddingUp(kubaro::GameMode::Regular, {argv[arg], score})}, kubaro::NowUtc()})
               .Failure;
       if (failure) {
         std::cerr << *failure << '\n';

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/SavedGameKeeper.h"
 
@@ -20,7 +21,8 @@ class SavedGameKeeperTest : public TableTest {
 
   // This copy's game as the store holds it.
   std::optional<SavedGame> Stored() {
-    const auto rows = RawDatabase(file).Column("SELECT game FROM unfinished_games WHERE copy = 'this' AND state = 'playing'");
+    const auto rows =
+        RawDatabase(file).Column("SELECT game FROM unfinished_games WHERE copy = 'this' AND state = 'playing'");
     if (rows.empty()) return std::nullopt;
     auto read = ReadSavedGame(rows.front());
     EXPECT_TRUE(std::holds_alternative<SavedGame>(read));

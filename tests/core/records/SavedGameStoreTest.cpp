@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/SavedGameStore.h"
 
@@ -49,8 +50,9 @@ class SavedGameStoreTest : public testing::Test {
 
   // A copy of the program whose token is `copy`; it runs while `running` holds it.
   SavedGameStore Copy(const std::string& copy) const {
-    return SavedGameStore(file, copy, [this](std::string_view token) { return running.contains(std::string(token)); },
-                          SettingsStore::DefaultBusyTimeout);
+    return SavedGameStore(
+        file, copy, [this](std::string_view token) { return running.contains(std::string(token)); },
+        SettingsStore::DefaultBusyTimeout);
   }
   std::vector<UnfinishedGame> Seen() const { return Copy("viewer").Unfinished(); }
 
@@ -87,7 +89,8 @@ TEST_F(SavedGameStoreTest, AGameIsTakenPutAsideOrDiscardedOnlyWhenNoOtherRunning
   const SavedGameStore third = Copy("third");
   ASSERT_EQ(first.Save(OneScoring(1)), std::nullopt);
   ASSERT_EQ(third.Save(OneScoring(5)), std::nullopt);
-  const std::int64_t firsts = std::stoll(RawDatabase(file).Single("SELECT id FROM unfinished_games WHERE copy = 'first'"));
+  const std::int64_t firsts =
+      std::stoll(RawDatabase(file).Single("SELECT id FROM unfinished_games WHERE copy = 'first'"));
   EXPECT_FALSE(third.Take(firsts));
   EXPECT_FALSE(third.PutAside(firsts));
   EXPECT_FALSE(third.Discard(firsts));
@@ -99,7 +102,8 @@ TEST_F(SavedGameStoreTest, AGameIsTakenPutAsideOrDiscardedOnlyWhenNoOtherRunning
   ASSERT_EQ(OnesOf(seen), std::vector<std::int16_t>{5});
   EXPECT_TRUE(seen[0].Aside);
   ASSERT_EQ(third.Save(OneScoring(4)), std::nullopt);
-  EXPECT_EQ(RawDatabase(file).Single("SELECT copy FROM unfinished_games WHERE id = " + std::to_string(firsts)), "third");
+  EXPECT_EQ(RawDatabase(file).Single("SELECT copy FROM unfinished_games WHERE id = " + std::to_string(firsts)),
+            "third");
 
   ASSERT_TRUE(third.PutAside(firsts));
   EXPECT_EQ(OnesOf(Seen()), (std::vector<std::int16_t>{5, 4})) << "both aside, the latest saved first";
@@ -148,7 +152,8 @@ TEST_F(SavedGameStoreTest, AnOlderStoreIsBroughtUpKeepingItsGamesKeysAndValues) 
         "INSERT INTO vals VALUES ('Software\\Hollowmere\\Kubaro\\Options', 'Sound', '1'),"
         "                        ('Software\\Hollowmere\\Kubaro\\Options', 'Odd', 7),"
         "                        ('Software\\Hollowmere\\Kubaro\\HighScores\\Regular', 'Score1', '250');");
-    old.Execute("INSERT INTO saved_games VALUES ('current', '" + WriteSavedGame(OneScoring(2)) + "'), ('aside', 'junk')");
+    old.Execute("INSERT INTO saved_games VALUES ('current', '" + WriteSavedGame(OneScoring(2)) +
+                "'), ('aside', 'junk')");
   }
   const auto valuesBefore = RawDatabase(file).AllValues();
   const auto seenBefore = Seen();  // reading changes nothing

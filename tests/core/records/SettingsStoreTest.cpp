@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/SettingsStore.h"
 
@@ -48,14 +49,13 @@ TEST_F(SettingsStoreTest, OpenCreatesTheKeyAndItsParentsWithoutValues) {
   settings.Close();
 
   RawDatabase raw(folder / "Hollowmere" / "Kubaro" / "settings.sqlite");
-  EXPECT_THAT(raw.Column("SELECT path FROM keys ORDER BY path"),
-              ElementsAre("Software", "Software\\Hollowmere", "Software\\Hollowmere\\Kubaro",
-                          "Software\\Hollowmere\\Kubaro\\HighScores",
-                          "Software\\Hollowmere\\Kubaro\\HighScores\\Regular"));
+  EXPECT_THAT(
+      raw.Column("SELECT path FROM keys ORDER BY path"),
+      ElementsAre("Software", "Software\\Hollowmere", "Software\\Hollowmere\\Kubaro",
+                  "Software\\Hollowmere\\Kubaro\\HighScores", "Software\\Hollowmere\\Kubaro\\HighScores\\Regular"));
   EXPECT_TRUE(raw.AllValues().empty());
   EXPECT_EQ(raw.Single("PRAGMA user_version"), std::to_string(SettingsStore::SchemaVersion));
-  EXPECT_EQ(raw.Single("SELECT oldest_writer FROM format"),
-            std::to_string(SettingsStore::OldestWriterVersion));
+  EXPECT_EQ(raw.Single("SELECT oldest_writer FROM format"), std::to_string(SettingsStore::OldestWriterVersion));
   EXPECT_EQ(raw.Single("PRAGMA journal_mode"), "wal");
 }
 
@@ -114,8 +114,7 @@ TEST_F(SettingsStoreTest, KeysKeepTheirValuesApart) {
 TEST_F(SettingsStoreTest, TextsComeBackExactlyAndAreStoredAsText) {
   const std::vector<std::string> texts = {
       "", "0", "-3", "Jörg €", "O'Brien", "'); DROP TABLE vals; --", std::string("a\0b", 3), " 1 "};
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    Write(store::OptionsKey, "Value" + std::to_string(i), texts[i]);
+  for (std::size_t i = 0; i < texts.size(); ++i) Write(store::OptionsKey, "Value" + std::to_string(i), texts[i]);
   Write(store::OptionsKey, "Unset", std::string_view());
 
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -126,8 +125,7 @@ TEST_F(SettingsStoreTest, TextsComeBackExactlyAndAreStoredAsText) {
   EXPECT_THAT(raw.Column("SELECT DISTINCT typeof(data) FROM vals"), ElementsAre("text"));
 }
 
-class OtherStorageClass : public SettingsStoreTest,
-                          public testing::WithParamInterface<const char*> {};
+class OtherStorageClass : public SettingsStoreTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(OtherStorageClass, ReadingFailsWithTheValueName) {
   Write(store::RegularTableKey, "Score1", "1");
@@ -176,8 +174,7 @@ TEST_F(SettingsStoreTest, ADamagedFileCannotBeOpenedAndStaysAsItWas) {
     const char* Error;
   };
   const Case cases[] = {
-      {"not a database", [] { return std::vector<unsigned char>(4096, 0x5A); },
-       "file is not a database"},
+      {"not a database", [] { return std::vector<unsigned char>(4096, 0x5A); }, "file is not a database"},
       // The schema and the keys still read, so only a check of the whole file tells; without it
       // every read and write of the options failed with "database disk image is malformed".
       {"a damaged value table",
@@ -262,13 +259,10 @@ TEST_F(SettingsStoreTest, AStoreOfANewerLayoutIsWrittenOnlyWhenItsOldestWriterIs
   };
   const Case cases[] = {
       {"a newer oldest writer",
-       "PRAGMA user_version = " + std::to_string(next) +
-           "; UPDATE format SET oldest_writer = " + std::to_string(next),
+       "PRAGMA user_version = " + std::to_string(next) + "; UPDATE format SET oldest_writer = " + std::to_string(next),
        false},
-      {"no oldest writer", "PRAGMA user_version = " + std::to_string(next) + "; DROP TABLE format",
-       false},
-      {"only more tables",
-       "PRAGMA user_version = " + std::to_string(next) + "; CREATE TABLE statistics (game)", true},
+      {"no oldest writer", "PRAGMA user_version = " + std::to_string(next) + "; DROP TABLE format", false},
+      {"only more tables", "PRAGMA user_version = " + std::to_string(next) + "; CREATE TABLE statistics (game)", true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.What);

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -12,7 +13,9 @@
 namespace kubaro::testing_support {
 
 // The points the sheet counts, with each column's upper bonus, as the history adds them.
-inline int SheetSum(GameMode mode, const PlayerResult& player) { return SheetTotal(mode, KeptScoresOf(mode, player.Sheet)); }
+inline int SheetSum(GameMode mode, const PlayerResult& player) {
+  return SheetTotal(mode, KeptScoresOf(mode, player.Sheet));
+}
 
 // The player's sheet made to add up to their total: the difference goes to the first column's
 // five of a kind, or comes off the lower categories, from the five of a kind up, column by column.

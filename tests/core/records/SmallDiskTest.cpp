@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The store and the old top ten on a disk that is full or nearly so, or read-only: a tmpfs of its
 // own that small_disk.sh mounts in a private mount namespace and names in KUBARO_SMALL_DISK.
@@ -17,22 +18,22 @@
 
 #include "core/records/LegacyFiles.h"
 #include "core/records/LegacyScoreImport.h"
+#include "core/records/SavedGameStore.h"
 #include "core/records/SettingsStore.h"
-#include "core/records/StoreNames.h"
 #include "core/records/SqliteTableStore.h"
+#include "core/records/StoreNames.h"
 #include "core/records/TempFolder.h"
 #include "core/records/TopTenTable.h"
 #include "core/records/WholeFile.h"
-#include "core/records/SavedGameStore.h"
 
 namespace kubaro {
 namespace {
 
-using testing_support::Higher;
-using testing_support::SeedTablesAndPassword;
 using testing_support::Bytes;
+using testing_support::Higher;
 using testing_support::LegacyFile;
 using testing_support::ReadBytes;
+using testing_support::SeedTablesAndPassword;
 using testing_support::TenPlaces;
 using testing_support::TenRecords;
 using testing_support::WriteBytes;
@@ -163,8 +164,7 @@ TEST_F(SmallDiskTest, AFullOrReadOnlyDiskStillReadsAndReportsTheGameItCannotSave
   };
   const Case cases[] = {
       {"full", [&] { Fill(0); }, [&] { Free(); }, "database or disk is full"},
-      {"read-only", [&] { Remount(MS_RDONLY); }, [&] { Remount(0); },
-       "attempt to write a readonly database"},
+      {"read-only", [&] { Remount(MS_RDONLY); }, [&] { Remount(0); }, "attempt to write a readonly database"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.What);
@@ -173,8 +173,9 @@ TEST_F(SmallDiskTest, AFullOrReadOnlyDiskStillReadsAndReportsTheGameItCannotSave
     each.Make();
     std::vector<std::string> messages;
     std::vector<std::string> errors;
-    SqliteTableStore tableStore(store, work, [&](const std::string& m) { messages.push_back(m); },
-                               [&](const std::string& e) { errors.push_back(e); });
+    SqliteTableStore tableStore(
+        store, work, [&](const std::string& m) { messages.push_back(m); },
+        [&](const std::string& e) { errors.push_back(e); });
 
     EXPECT_EQ(tableStore.ReadSoundSwitch(), true);
     const auto options = tableStore.ReadOptions();

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/SqliteTableStore.h"
 
@@ -41,7 +42,7 @@ class SqliteTableStoreTest : public testing::Test {
   std::vector<std::string> messages;
   std::vector<std::string> errors;
   SqliteTableStore tableStore{file, folder.Path(), [this](const std::string& m) { messages.push_back(m); },
-                             [this](const std::string& e) { errors.push_back(e); }};
+                              [this](const std::string& e) { errors.push_back(e); }};
 };
 
 // Reading the options creates nothing: no store, no key.
@@ -79,8 +80,7 @@ TEST_F(SqliteTableStoreTest, ReadsTheOptionValues) {
 class FlagText : public SqliteTableStoreTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(FlagText, ReadsOffUnlessExactlyOne) {
-  for (const auto name : {store::Sound, store::ToolTip, store::TriplePause})
-    WriteOption(name, GetParam());
+  for (const auto name : {store::Sound, store::ToolTip, store::TriplePause}) WriteOption(name, GetParam());
 
   const auto options = tableStore.ReadOptions();
 
@@ -89,8 +89,7 @@ TEST_P(FlagText, ReadsOffUnlessExactlyOne) {
   EXPECT_EQ(tableStore.ReadSoundSwitch(), false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FlagText,
-                         testing::Values("yes", "TRUE", " 1", "1 ", "01", "0", "", "2"));
+INSTANTIATE_TEST_SUITE_P(Texts, FlagText, testing::Values("yes", "TRUE", " 1", "1 ", "01", "0", "", "2"));
 
 TEST_F(SqliteTableStoreTest, AStoreThatCannotBeOpenedGivesNoOptions) {
   WriteBytes(folder / "blocker", {'x'});
@@ -185,8 +184,8 @@ TEST_F(SqliteTableStoreTest, AGameThatCannotBeEnteredIsReportedWithTheReason) {
     const auto holder = each.Make();
     const auto before = testing_support::ReadBytes(file);
     errors.clear();
-    SqliteTableStore waiting(file, folder.Path(), {}, [this](const std::string& e) { errors.push_back(e); },
-                            ShortWait);
+    SqliteTableStore waiting(
+        file, folder.Path(), {}, [this](const std::string& e) { errors.push_back(e); }, ShortWait);
 
     waiting.RecordHighScores(GameMode::Regular, {{"Ann", 400}});
 

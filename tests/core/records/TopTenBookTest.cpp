@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/TopTenBook.h"
 
@@ -157,7 +158,8 @@ TEST_F(TopTenBookTest, ResetWithPasswordEmptiesTheTablesOnlyForTheRightOne) {
   EXPECT_EQ(wrong.Error, "");
   EXPECT_EQ(Stored(store::RegularTableKey), regularSeed);
 
-  const std::string unchecked = std::string(PasswordHashMarker) + "50000000" + stored.substr(stored.find('$', PasswordHashMarker.size()));
+  const std::string unchecked =
+      std::string(PasswordHashMarker) + "50000000" + stored.substr(stored.find('$', PasswordHashMarker.size()));
   const PasswordWork cannot = book.ResetWithPassword("pw", unchecked);
   EXPECT_FALSE(cannot.Verified);
   EXPECT_EQ(cannot.Error, PasswordCannotBeChecked);

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/records/FinishedGameRecord.h"
 #include "core/records/TopTenTable.h"
@@ -29,8 +30,16 @@ TopTenTable Table(std::vector<TopTenEntry> places) {
 }
 
 TopTenTable FullTable() {
-  return Table({{300, "A"}, {280, "B"}, {260, "C"}, {240, "D"}, {220, "E"},
-                {200, "F"}, {180, "G"}, {160, "H"}, {140, "I"}, {120, "J"}});
+  return Table({{300, "A"},
+                {280, "B"},
+                {260, "C"},
+                {240, "D"},
+                {220, "E"},
+                {200, "F"},
+                {180, "G"},
+                {160, "H"},
+                {140, "I"},
+                {120, "J"}});
 }
 
 struct MergeCase {
@@ -49,28 +58,45 @@ TEST_P(MergeExamples, GiveTheNewTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, MergeExamples,
-    testing::Values(
-        MergeCase{"equal to the tenth stays out", FullTable(), {{"K", 120}}, FullTable()},
-        MergeCase{"one above the tenth pushes it out", FullTable(), {{"K", 121}},
-                  Table({{300, "A"}, {280, "B"}, {260, "C"}, {240, "D"}, {220, "E"},
-                         {200, "F"}, {180, "G"}, {160, "H"}, {140, "I"}, {121, "K"}})},
-        MergeCase{"zero never enters", Table({}), {{"K", 0}}, Table({})},
-        MergeCase{"older equal entries change order", Table({{27, "A"}, {27, "B"}}), {{"C", 29}},
-                  Table({{29, "C"}, {27, "B"}, {27, "A"}})},
-        MergeCase{"the new equal score ranks above the old one",
-                  Table({{100, "A"}, {90, "B"}, {80, "C"}}), {{"D", 90}, {"E", 95}},
-                  Table({{100, "A"}, {95, "E"}, {90, "D"}, {90, "B"}, {80, "C"}})},
-        MergeCase{"equal players keep their order below the stored one",
-                  Table({{50, "A"}, {40, "B"}}), {{"P1", 40}, {"P2", 40}},
-                  Table({{50, "A"}, {40, "B"}, {40, "P1"}, {40, "P2"}})},
-        MergeCase{"four players fill an empty table best first", Table({}),
-                  {{"P1", 120}, {"P2", 250}, {"P3", 90}, {"P4", 180}},
-                  Table({{250, "P2"}, {180, "P4"}, {120, "P1"}, {90, "P3"}})},
-        MergeCase{"a computer seat never enters", Table({{150, "A"}}),
-                  {{"P1", 120}, {"Cpu", 300, PlayerKind::Expert}, {"Ann", 90, PlayerKind::Easy}},
-                  Table({{150, "A"}, {120, "P1"}})},
-        MergeCase{"empty places push out a negative stored score", Table({{5, "A"}, {-1, "B"}}),
-                  {{"P1", 3}}, Table({{5, "A"}, {3, "P1"}})}),
+    testing::Values(MergeCase{"equal to the tenth stays out", FullTable(), {{"K", 120}}, FullTable()},
+                    MergeCase{"one above the tenth pushes it out",
+                              FullTable(),
+                              {{"K", 121}},
+                              Table({{300, "A"},
+                                     {280, "B"},
+                                     {260, "C"},
+                                     {240, "D"},
+                                     {220, "E"},
+                                     {200, "F"},
+                                     {180, "G"},
+                                     {160, "H"},
+                                     {140, "I"},
+                                     {121, "K"}})},
+                    MergeCase{"zero never enters", Table({}), {{"K", 0}}, Table({})},
+                    MergeCase{"older equal entries change order",
+                              Table({{27, "A"}, {27, "B"}}),
+                              {{"C", 29}},
+                              Table({{29, "C"}, {27, "B"}, {27, "A"}})},
+                    MergeCase{"the new equal score ranks above the old one",
+                              Table({{100, "A"}, {90, "B"}, {80, "C"}}),
+                              {{"D", 90}, {"E", 95}},
+                              Table({{100, "A"}, {95, "E"}, {90, "D"}, {90, "B"}, {80, "C"}})},
+                    MergeCase{"equal players keep their order below the stored one",
+                              Table({{50, "A"}, {40, "B"}}),
+                              {{"P1", 40}, {"P2", 40}},
+                              Table({{50, "A"}, {40, "B"}, {40, "P1"}, {40, "P2"}})},
+                    MergeCase{"four players fill an empty table best first",
+                              Table({}),
+                              {{"P1", 120}, {"P2", 250}, {"P3", 90}, {"P4", 180}},
+                              Table({{250, "P2"}, {180, "P4"}, {120, "P1"}, {90, "P3"}})},
+                    MergeCase{"a computer seat never enters",
+                              Table({{150, "A"}}),
+                              {{"P1", 120}, {"Cpu", 300, PlayerKind::Expert}, {"Ann", 90, PlayerKind::Easy}},
+                              Table({{150, "A"}, {120, "P1"}})},
+                    MergeCase{"empty places push out a negative stored score",
+                              Table({{5, "A"}, {-1, "B"}}),
+                              {{"P1", 3}},
+                              Table({{5, "A"}, {3, "P1"}})}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (auto& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -90,8 +116,8 @@ class RecordingTest : public testing::Test {
     WriteTopTen(settings, table);
   }
   void SetStored(std::string_view name, const std::string& sqlValue) {
-    RawDatabase(file).Execute("UPDATE vals SET data = " + sqlValue +
-                              " WHERE key LIKE '%Regular' AND name = '" + std::string(name) + "'");
+    RawDatabase(file).Execute("UPDATE vals SET data = " + sqlValue + " WHERE key LIKE '%Regular' AND name = '" +
+                              std::string(name) + "'");
   }
 
   TempFolder folder;
@@ -107,8 +133,7 @@ TEST_F(RecordingTest, AGameEntersOnlyTheTableOfItsModeAsText) {
   RawDatabase raw(file);
   EXPECT_THAT(raw.Column("SELECT DISTINCT typeof(data) FROM vals"), ElementsAre("text"));
   EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE key LIKE '%Triple' AND name = 'Score2'"), "0");
-  EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE key LIKE '%Triple' AND name = 'ScoreName2'"),
-            "");
+  EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE key LIKE '%Triple' AND name = 'ScoreName2'"), "");
 }
 
 TEST(StoredScore, ReadsDecimalIntegersOfSixteenBits) {
@@ -135,8 +160,8 @@ TEST_P(BadStoredScore, CostsItsPlaceAloneAndIsTold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadStoredScore,
-                         testing::Values("abc", "12x", " 5", "5 ", "1.5", "0x10", "-", "+-1", "1e3",
-                                         "32768", "-32769", "65536", "99999999999999999999"));
+                         testing::Values("abc", "12x", " 5", "5 ", "1.5", "0x10", "-", "+-1", "1e3", "32768", "-32769",
+                                         "65536", "99999999999999999999"));
 
 // A stored value is quoted only so far: a text of megabytes made the message box take a minute to lay
 // out. The quote is cut between characters, never inside one.
@@ -221,8 +246,7 @@ TEST_F(RecordingTest, ResetWritesEmptyPlacesToBothTablesAndKeepsThePassword) {
   EXPECT_EQ(raw.Single("SELECT count(*) FROM vals WHERE name LIKE 'Score_%' "
                        "AND name NOT LIKE 'ScoreName%' AND data = '0' AND typeof(data) = 'text'"),
             "20");
-  EXPECT_EQ(raw.Single("SELECT count(*) FROM vals WHERE name LIKE 'ScoreName%' AND data = ''"),
-            "20");
+  EXPECT_EQ(raw.Single("SELECT count(*) FROM vals WHERE name LIKE 'ScoreName%' AND data = ''"), "20");
   EXPECT_EQ(raw.Single("SELECT data FROM vals WHERE name = 'Password'"), "secret");
 }
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the small-disk tests (kubaro_small_disk_tests, given as $1) on a tmpfs of a few hundred KiB,
 # mounted in a private mount namespace: the mount ends with the namespace, however the tests end.

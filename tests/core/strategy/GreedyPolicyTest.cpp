@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/strategy/GreedyPolicy.h"
 
@@ -34,10 +35,19 @@ TEST(GreedyPolicy, ScoresTheMostPointsNowWithTiesToTheLowestCategory) {
       {"Sixes x2 beats a full house x1", SheetWith({{Sixes, 1}}, {6, 6, 1, 6, 1}, 0), Sixes},
       {"a full house x2 beats Sixes x2", SheetWith({{Sixes, 1}, {FullHouse, 1}}, {6, 6, 1, 6, 1}, 0), FullHouse},
       {"five ones everywhere at 5: Ones", SheetWith({{FiveOfAKind, 3}}, {1, 1, 1, 1, 1}, 0), Ones},
-      {"nothing scores: the lowest open", SheetWith({{Ones, 3}, {Twos, 3}, {Threes, 3}, {Fours, 3}, {Fives, 3},
-                                                    {Sixes, 3}, {Triple, 3}, {FourOfAKind, 3}, {SmallStraight, 3},
-                                                    {Chance, 3}, {FiveOfAKind, 3}},
-                                                   {1, 1, 2, 3, 6}, 0),
+      {"nothing scores: the lowest open",
+       SheetWith({{Ones, 3},
+                  {Twos, 3},
+                  {Threes, 3},
+                  {Fours, 3},
+                  {Fives, 3},
+                  {Sixes, 3},
+                  {Triple, 3},
+                  {FourOfAKind, 3},
+                  {SmallStraight, 3},
+                  {Chance, 3},
+                  {FiveOfAKind, 3}},
+                 {1, 1, 2, 3, 6}, 0),
        LargeStraight},
   };
   for (const Case& c : cases) {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ranked choices of a Regular situation: their order, their ties and the situations refused.
 #include <gtest/gtest.h>
@@ -152,8 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"UpperSumBeyondTheClosedCategories", [](auto& s) { s.UpperSum = 76; }, "add up"},
                       BadCase{"NegativeUpperSum", [](auto& s) { s.UpperSum = -1; }, "add up"},
                       BadCase{"UpperSumWithNoUpperCategoryClosed",
-                              [](auto& s) { s.Open.fill(true); s.UpperSum = 3; }, "add up"},
-                      BadCase{"CategoryOutsideTheTable", [](auto& s) { s.Open[Ones] = true; s.UpperSum = 59; },
+                              [](auto& s) {
+                                s.Open.fill(true);
+                                s.UpperSum = 3;
+                              },
+                              "add up"},
+                      BadCase{"CategoryOutsideTheTable",
+                              [](auto& s) {
+                                s.Open[Ones] = true;
+                                s.UpperSum = 59;
+                              },
                               "not worked out"}),
     [](const auto& info) { return std::string(info.param.Name); });
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Regular table against a plain recursive evaluator of the game with one or two categories open.
 #include <gtest/gtest.h>
@@ -202,17 +203,16 @@ TEST_P(StrategyRegularAgreesWithReference, BetweenTurnsAndAfterARoll) {
 
 constexpr unsigned SixesAndChance = OpenBit(Sixes) | OpenBit(Chance);
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StrategyRegularAgreesWithReference,
-    ::testing::Values(ReferenceCase{"ChanceOnly", OpenBit(Chance), 0, false},
-                      ReferenceCase{"ChanceOnlyClaimed", OpenBit(Chance), 0, true},
-                      ReferenceCase{"SixesOnly", OpenBit(Sixes), 0, false},
-                      ReferenceCase{"SixesOnlyBonusInReachClaimed", OpenBit(Sixes), 45, true},
-                      ReferenceCase{"OnesOnlyOneShortOfTheBonus", OpenBit(Ones), 62, false},
-                      ReferenceCase{"SixesChanceAt60", SixesAndChance, 60, false},
-                      ReferenceCase{"SixesChanceAt62Claimed", SixesAndChance, 62, true},
-                      ReferenceCase{"SixesChanceBonusEarned", SixesAndChance, 70, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StrategyRegularAgreesWithReference,
+                         ::testing::Values(ReferenceCase{"ChanceOnly", OpenBit(Chance), 0, false},
+                                           ReferenceCase{"ChanceOnlyClaimed", OpenBit(Chance), 0, true},
+                                           ReferenceCase{"SixesOnly", OpenBit(Sixes), 0, false},
+                                           ReferenceCase{"SixesOnlyBonusInReachClaimed", OpenBit(Sixes), 45, true},
+                                           ReferenceCase{"OnesOnlyOneShortOfTheBonus", OpenBit(Ones), 62, false},
+                                           ReferenceCase{"SixesChanceAt60", SixesAndChance, 60, false},
+                                           ReferenceCase{"SixesChanceAt62Claimed", SixesAndChance, 62, true},
+                                           ReferenceCase{"SixesChanceBonusEarned", SixesAndChance, 70, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace kubaro::strategy

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole Regular table, worked out once: every situation satisfies its Bellman equation, and games
 // played by the ranked choices score the table's optimum on average.

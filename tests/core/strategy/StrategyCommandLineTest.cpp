@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of kubaro-strategy: what it reads and what it refuses.
 #include <gtest/gtest.h>
@@ -37,20 +38,17 @@ class StrategyBadArguments : public ::testing::TestWithParam<std::vector<std::st
 
 TEST_P(StrategyBadArguments, AreRefused) { EXPECT_THROW(ParseStrategyArguments(GetParam()), std::invalid_argument); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StrategyBadArguments,
-                         ::testing::Values(std::vector<std::string>{"--bogus"},
-                                           std::vector<std::string>{"--dice"},
-                                           std::vector<std::string>{"--dice", "1,2,3,4", "--rolls-left", "1"},
-                                           std::vector<std::string>{"--dice", "1,2,3,4,7", "--rolls-left", "1"},
-                                           std::vector<std::string>{"--dice", "1,2,x,4,5", "--rolls-left", "1"},
-                                           std::vector<std::string>{"--dice", "1,2,3,4,5,", "--rolls-left", "1"},
-                                           std::vector<std::string>{"--dice", "1,2,3,4,5"},
-                                           std::vector<std::string>{"--rolls-left", "1"},
-                                           std::vector<std::string>{"--open", "sixes,sevens", "--dice", "1,2,3,4,5",
-                                                                    "--rolls-left", "1"},
-                                           std::vector<std::string>{"--upper", "12a", "--dice", "1,2,3,4,5",
-                                                                    "--rolls-left", "1"},
-                                           std::vector<std::string>{"--threads", "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrategyBadArguments,
+    ::testing::Values(std::vector<std::string>{"--bogus"}, std::vector<std::string>{"--dice"},
+                      std::vector<std::string>{"--dice", "1,2,3,4", "--rolls-left", "1"},
+                      std::vector<std::string>{"--dice", "1,2,3,4,7", "--rolls-left", "1"},
+                      std::vector<std::string>{"--dice", "1,2,x,4,5", "--rolls-left", "1"},
+                      std::vector<std::string>{"--dice", "1,2,3,4,5,", "--rolls-left", "1"},
+                      std::vector<std::string>{"--dice", "1,2,3,4,5"}, std::vector<std::string>{"--rolls-left", "1"},
+                      std::vector<std::string>{"--open", "sixes,sevens", "--dice", "1,2,3,4,5", "--rolls-left", "1"},
+                      std::vector<std::string>{"--upper", "12a", "--dice", "1,2,3,4,5", "--rolls-left", "1"},
+                      std::vector<std::string>{"--threads", "0"}));
 
 TEST(StrategyCommandLine, DescribesEachKindOfChoice) {
   const Dice dice = {6, 2, 6, 3, 6};

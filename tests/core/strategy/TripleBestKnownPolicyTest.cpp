@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/strategy/TripleBestKnownPolicy.h"
 
@@ -35,7 +36,8 @@ TEST(TripleBestKnownPolicy, BonusChanceFollowsTheFaceCountsStillToCome) {
   EXPECT_NEAR(policy.BonusChance(Face(5) | Face(6), 53), chance, 1e-12);
   // More points already, or more categories to come, never make the bonus less likely.
   for (unsigned faces = 0; faces < 64; ++faces) {
-    for (int sum = 1; sum <= 63; ++sum) EXPECT_LE(policy.BonusChance(faces, sum - 1), policy.BonusChance(faces, sum) + 1e-12);
+    for (int sum = 1; sum <= 63; ++sum)
+      EXPECT_LE(policy.BonusChance(faces, sum - 1), policy.BonusChance(faces, sum) + 1e-12);
     for (int face = 1; face <= 6; ++face) {
       if ((faces & Face(face)) == 0) {
         EXPECT_LE(policy.BonusChance(faces, 40), policy.BonusChance(faces | Face(face), 40) + 1e-12);
@@ -59,12 +61,24 @@ TEST(TripleBestKnownPolicy, WeighsWhatAScoringGivesUpAgainstWhatItBrings) {
     int expected;
   };
   const Case cases[] = {
-      // Greedy would take Chance x3 (90 points) but for its claim rule; the five of a kind x1 and the column's cell are worth more.
+      // Greedy would take Chance x3 (90 points) but for its claim rule; the five of a kind x1 and the column's cell are
+      // worth more.
       {"five sixes at the end of the turn", Sheet({{Chance, 2}, {Sixes, 3}}, {6, 6, 6, 6, 6}, 0), FiveOfAKind},
       // A roll that scores little anywhere goes where a zero costs least, not into Large Straight x3.
-      {"a poor roll", Sheet({{LargeStraight, 2}, {Ones, 3}, {Twos, 3}, {Threes, 3}, {Fours, 3}, {Fives, 3}, {Sixes, 3},
-                             {Triple, 3}, {FourOfAKind, 3}, {SmallStraight, 3}, {FullHouse, 3}, {Chance, 3}},
-                            {1, 1, 2, 3, 5}, 0),
+      {"a poor roll",
+       Sheet({{LargeStraight, 2},
+              {Ones, 3},
+              {Twos, 3},
+              {Threes, 3},
+              {Fours, 3},
+              {Fives, 3},
+              {Sixes, 3},
+              {Triple, 3},
+              {FourOfAKind, 3},
+              {SmallStraight, 3},
+              {FullHouse, 3},
+              {Chance, 3}},
+             {1, 1, 2, 3, 5}, 0),
        FiveOfAKind},
       {"a large straight for its x3 cell", Sheet({{LargeStraight, 2}}, {2, 3, 4, 5, 6}, 0), LargeStraight},
   };

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/strategy/TripleRolls.h"
 
@@ -141,7 +142,8 @@ TEST(TripleTurnPlan, FindsTheBestPlayOfATurnForTheWorthItIsGiven) {
   EXPECT_NEAR(plan.KeepWorth(emptyKeep, 1), expectedSixes(1), 1e-12);
   EXPECT_NEAR(plan.KeepWorth(emptyKeep, 2), expectedSixes(2), 1e-12);
   double beforeTheTurn = 0;
-  for (const TripleOutcome& outcome : table.Outcomes(emptyKeep)) beforeTheTurn += outcome.Probability * plan.Worth(outcome.Roll, 2);
+  for (const TripleOutcome& outcome : table.Outcomes(emptyKeep))
+    beforeTheTurn += outcome.Probability * plan.Worth(outcome.Roll, 2);
   EXPECT_NEAR(beforeTheTurn, expectedSixes(3), 1e-12);
 
   const int twoSixes = table.RollOf({6, 1, 6, 2, 3});

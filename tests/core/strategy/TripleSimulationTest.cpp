@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/strategy/TripleSimulation.h"
 
@@ -107,7 +108,6 @@ TableGame PlayOnTable(TriplePolicy& policy, std::uint64_t seed) {
   return game;
 }
 
-
 std::unique_ptr<TriplePolicy> MakeGreedy() { return std::make_unique<GreedyPolicy>(); }
 std::unique_ptr<TriplePolicy> MakeBestKnown() { return std::make_unique<TripleBestKnownPolicy>(); }
 
@@ -175,7 +175,8 @@ TEST(TripleSimulation, TheSheetAwardsEachColumnsBonusOnceAtSixtyThree) {
 // Passes the choices on and notes the faces each roll threw, from the dice it left alone.
 class DrawRecorder : public TriplePolicy {
  public:
-  DrawRecorder(std::unique_ptr<TriplePolicy> inner, std::vector<int>& draws) : inner_(std::move(inner)), draws_(draws) {}
+  DrawRecorder(std::unique_ptr<TriplePolicy> inner, std::vector<int>& draws)
+      : inner_(std::move(inner)), draws_(draws) {}
   TripleChoice Choose(const TripleSituation& situation) override {
     for (int die = 0; die < DiceTotal; ++die) {
       if (!held_[die]) draws_.push_back(situation.Dice[die]);

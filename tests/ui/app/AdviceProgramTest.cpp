@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTableWidget>
 
@@ -24,7 +25,8 @@ class AdviceProgramTest : public GameWindowTest {
   }
   std::vector<bool> KeepMarks() {
     std::vector<bool> shown;
-    for (const char* name : {"check1", "Check2", "Check3", "Check4", "Check5"}) shown.push_back(Shows(QString::fromLatin1(name)));
+    for (const char* name : {"check1", "Check2", "Check3", "Check4", "Check5"})
+      shown.push_back(Shows(QString::fromLatin1(name)));
     return shown;
   }
   QString AdviceLine() {
@@ -88,7 +90,8 @@ TEST_F(AdviceProgramTest, WithTheOptionOnAdviceFollowsEveryRollAndTheReviewShows
   ASSERT_EQ(rows->rowCount(), 1) << "the first turn's one decision: Chance after one roll";
   const QString row = [&] {
     QStringList cells;
-    for (int column = 0; column < rows->columnCount(); ++column) cells << (rows->item(0, column) ? rows->item(0, column)->text() : QString());
+    for (int column = 0; column < rows->columnCount(); ++column)
+      cells << (rows->item(0, column) ? rows->item(0, column)->text() : QString());
     return cells.join(QLatin1Char('|'));
   }();
   EXPECT_TRUE(row.contains(QStringLiteral("Chance"))) << row.toStdString();
@@ -99,8 +102,8 @@ TEST_F(AdviceProgramTest, WithTheOptionOnAdviceFollowsEveryRollAndTheReviewShows
 // carries the review's points lost and luck, and they add up to the total from the optimum.
 TEST_F(AdviceProgramTest, AFinishedGameKeepsTheReviewsFigures) {
   static constexpr std::array<const char*, CategoryCount> Buttons = {
-      "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Triple", "Fourtlet", "Small", "Large", "FullHouse",
-      "Chance", "KubaroButton"};
+      "Ones",     "Twos",  "Threes", "Fours",     "Fives",  "Sixes",       "Triple",
+      "Fourtlet", "Small", "Large",  "FullHouse", "Chance", "KubaroButton"};
   StartProgram();
   ASSERT_TRUE(QTest::qWaitFor([this] { return program->BestPlayReady(); }, 120000));
   StartGame({"Ann"}, false);

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QMenu>
@@ -16,9 +17,9 @@
 namespace kubaro::testing_ui {
 namespace {
 
-constexpr std::array<const char*, CategoryCount> ButtonNames = {
-    "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Triple", "Fourtlet", "Small", "Large", "FullHouse",
-    "Chance", "KubaroButton"};
+constexpr std::array<const char*, CategoryCount> ButtonNames = {"Ones",      "Twos",   "Threes",      "Fours", "Fives",
+                                                                "Sixes",     "Triple", "Fourtlet",    "Small", "Large",
+                                                                "FullHouse", "Chance", "KubaroButton"};
 
 class ComputerPlayersProgramTest : public GameWindowTest {
  protected:
@@ -70,7 +71,8 @@ class ComputerPlayersProgramTest : public GameWindowTest {
     ASSERT_EQ(players.size(), 4U);
     EXPECT_EQ(players[0].Name, "Ann");
     EXPECT_EQ(players[0].Kind, PlayerKind::Person);
-    for (std::size_t seat = 1; seat < players.size(); ++seat) EXPECT_TRUE(IsComputer(players[seat].Kind)) << players[seat].Name;
+    for (std::size_t seat = 1; seat < players.size(); ++seat)
+      EXPECT_TRUE(IsComputer(players[seat].Kind)) << players[seat].Name;
     EXPECT_EQ(statistics->Shown().GamesPlayed, 1) << "Ann's game of the mode shown";
     statistics->close();
   }

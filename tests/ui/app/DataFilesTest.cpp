@@ -1,8 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -18,8 +19,8 @@ class DataFilesTest : public testing::Test {
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("work")));
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("data/sounds")));
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("data/Readme.doc")));  // a folder, not the file
-    for (const char* file : {"work/both.wav", "work/kubaro.avi", "data/both.wav", "data/roll.wav",
-                             "data/sounds/five.wav"}) {
+    for (const char* file :
+         {"work/both.wav", "work/kubaro.avi", "data/both.wav", "data/roll.wav", "data/sounds/five.wav"}) {
       QFile made(root.filePath(QString::fromLatin1(file)));
       ASSERT_TRUE(made.open(QIODevice::WriteOnly));
     }
@@ -37,12 +38,12 @@ TEST_F(DataFilesTest, TheWorkingFolderComesFirstAndTheDataFolderHelpsOut) {
     std::string located;
   };
   const Case cases[] = {
-      {"roll.wav", (Path("data") / "roll.wav").string()},                  // only in the data folder
-      {"sounds/five.wav", (Path("data") / "sounds/five.wav").string()},    // in a folder of it
-      {"both.wav", "both.wav"},                                            // the working folder's
-      {"kubaro.avi", "kubaro.avi"},                                        // only in the working folder
-      {"missing.wav", "missing.wav"},                                      // nowhere: as given
-      {"Readme.doc", "Readme.doc"},                                        // a folder of that name
+      {"roll.wav", (Path("data") / "roll.wav").string()},                // only in the data folder
+      {"sounds/five.wav", (Path("data") / "sounds/five.wav").string()},  // in a folder of it
+      {"both.wav", "both.wav"},                                          // the working folder's
+      {"kubaro.avi", "kubaro.avi"},                                      // only in the working folder
+      {"missing.wav", "missing.wav"},                                    // nowhere: as given
+      {"Readme.doc", "Readme.doc"},                                      // a folder of that name
       {(Path("elsewhere") / "roll.wav").string(), (Path("elsewhere") / "roll.wav").string()},
       {"", ""},
   };

@@ -1,9 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
@@ -65,7 +66,8 @@ TEST_F(FormActivationTest, ClosingAModalMessageBoxHandsTheActivationBackWithoutR
   ASSERT_TRUE(Activate(Form(0)));
   bool boxWasActive = false;
   QTimer::singleShot(0, [&] {
-    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     boxWasActive = QTest::qWaitFor([box] { return box->isActiveWindow(); });
     box->button(QMessageBox::Ok)->click();

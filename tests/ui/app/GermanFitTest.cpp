@@ -1,11 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window shows its German texts whole (the suite runs this at scale 1 and 2); one or two
 // texts a window show that its translation is there. Each window is saved as a picture to look at.
 #include <QAction>
 #include <QCheckBox>
-#include <QStyle>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTranslator>
 
@@ -31,7 +32,8 @@ QString Shown(QString text) { return text.remove(u'&'); }
 
 int WidestLine(const QLabel& label) {
   int widest = 0;
-  for (const QString& line : Shown(label.text()).split(u'\n')) widest = std::max(widest, label.fontMetrics().horizontalAdvance(line));
+  for (const QString& line : Shown(label.text()).split(u'\n'))
+    widest = std::max(widest, label.fontMetrics().horizontalAdvance(line));
   return widest;
 }
 
@@ -47,7 +49,8 @@ int Needed(const QAbstractButton& button) {
   if (qobject_cast<const QCheckBox*>(&button) != nullptr) {
     width += style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
   } else if (qobject_cast<const QRadioButton*>(&button) != nullptr) {
-    width += style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    width +=
+        style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
   }
   return width;
 }
@@ -63,7 +66,8 @@ class GermanFitTest : public GameWindowTest {
  protected:
   void SetUp() override {
     GameWindowTest::SetUp();
-    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/kubaro_de.qm"))) << "the German translation is built into the program";
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/kubaro_de.qm")))
+        << "the German translation is built into the program";
     QApplication::installTranslator(&german);
   }
   void TearDown() override {
@@ -84,7 +88,8 @@ class GermanFitTest : public GameWindowTest {
           << button->objectName().toStdString() << ": " << button->text().toStdString();
     }
     for (const TRaiseLowerButton* button : window.findChildren<TRaiseLowerButton*>()) {
-      EXPECT_LE(button->fontMetrics().horizontalAdvance(button->Title()), button->width()) << button->Title().toStdString();
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(button->Title()), button->width())
+          << button->Title().toStdString();
     }
   }
 
@@ -123,8 +128,9 @@ TEST_F(GermanFitTest, TheAdviceSentenceIsGerman) {
   advice.Best.What = AdvisedChoice::Kind::Roll;
   advice.Best.Keep = {true, false, true, false, false};
   advice.Estimate = true;
-  EXPECT_EQ(AdviceSentence(advice),
-            QStringLiteral("Rat: die eingekreisten Würfel halten und noch einmal würfeln; am Ende etwa 231,4 (geschätzt)."));
+  EXPECT_EQ(
+      AdviceSentence(advice),
+      QStringLiteral("Rat: die eingekreisten Würfel halten und noch einmal würfeln; am Ende etwa 231,4 (geschätzt)."));
   advice.Best = {AdvisedChoice::Kind::Score, {}, Sixes};
   advice.Estimate = false;
   EXPECT_EQ(AdviceSentence(advice), QStringLiteral("Rat: jetzt Sechser werten; am Ende 231,4 erwartet."));
@@ -165,7 +171,8 @@ TEST_F(GermanFitTest, AboutShowsWholeGermanTexts) {
 }
 
 TEST_F(GermanFitTest, TheTopTenAndItsPromptShowWholeGermanTexts) {
-  WriteValues(store::RegularTableKey, {{"Password", HashHighScorePassword("pw", 1000)}, {"Score1", "99"}, {"ScoreName1", "Ann"}});
+  WriteValues(store::RegularTableKey,
+              {{"Password", HashHighScorePassword("pw", 1000)}, {"Score1", "99"}, {"ScoreName1", "Ann"}});
   StartProgram();
   QTest::keyClick(&Main(), Qt::Key_F10);
   TScoreList& list = Active<TScoreList>();
@@ -210,8 +217,8 @@ TEST_F(GermanFitTest, TheReviewAndTheStatisticsShowWholeGermanTexts) {
   StartProgram();
   ASSERT_TRUE(QTest::qWaitFor([this] { return program->BestPlayReady(); }, 120000));
   StartGame({"Ann"}, false);
-  for (const char* category : {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Triple", "Fourtlet", "Small", "Large",
-                               "FullHouse", "Chance", "KubaroButton"}) {
+  for (const char* category : {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Triple", "Fourtlet", "Small",
+                               "Large", "FullHouse", "Chance", "KubaroButton"}) {
     Roll({6, 6, 6, 5, 5});
     Click(CategoryButton(category));
   }

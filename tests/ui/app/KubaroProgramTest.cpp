@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -7,23 +10,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "ui/app/KubaroProgram.h"
-#include "ui/common/KubaroVersion.h"
 #include "core/media/AviClip.h"
 #include "core/media/AviClipWriter.h"
-#include "ui/controls/ClipAnimation.h"
-#include "ui/dialogs/TAboutWindow.h"
-#include "ui/platform/DocumentOpener.h"
-#include "ui/game/TKubaroForm.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
+#include "ui/app/KubaroProgram.h"
+#include "ui/common/KubaroVersion.h"
+#include "ui/controls/ClipAnimation.h"
+#include "ui/dialogs/TAboutWindow.h"
+#include "ui/game/TKubaroForm.h"
+#include "ui/platform/DocumentOpener.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ TEST(KubaroProgramStart, ASoundSwitchOfAnotherTypeIsReportedAndTheWindowStillCom
   QString shown;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QTimer::singleShot(0, [&] {
-    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     shown = box->text();
     icon = box->icon();

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the program's windows against what lies behind it: readable under a dark palette,
 // and under the light one drawn in the very colours the game always had.
@@ -12,9 +13,9 @@
 
 #include "core/media/AviClip.h"
 #include "core/media/AviClipWriter.h"
+#include "ui/art/Contrast.h"
 #include "ui/dialogs/TAboutWindow.h"
 #include "ui/game/GameWindowFixture.h"
-#include "ui/art/Contrast.h"
 
 namespace kubaro::testing_ui {
 namespace {
@@ -67,7 +68,8 @@ struct Ink {
 std::vector<Ink> InksOf(QWidget& window) {
   std::vector<Ink> inks;
   const auto note = [&inks](const QWidget* widget, QPalette::ColorRole text, QColor background) {
-    inks.push_back({widget->window()->objectName() + u'/' + widget->objectName(), widget->palette().color(text), background});
+    inks.push_back(
+        {widget->window()->objectName() + u'/' + widget->objectName(), widget->palette().color(text), background});
   };
   for (const QLabel* label : window.findChildren<QLabel*>()) {
     if (label->isVisible() && !label->text().isEmpty()) note(label, label->foregroundRole(), Behind(label));
@@ -185,11 +187,13 @@ TEST_F(PaletteContrastTest, UnderADarkPaletteEveryTextReads) {
     for (const Ink& ink : InksOf(window)) {
       ++checked;
       EXPECT_GE(Contrast(ink.Text, ink.Background), ReadableContrast)
-          << ink.Where.toStdString() << ": " << ink.Text.name().toStdString() << " on " << ink.Background.name().toStdString();
+          << ink.Where.toStdString() << ": " << ink.Text.name().toStdString() << " on "
+          << ink.Background.name().toStdString();
     }
   });
   EXPECT_GT(checked, 20U) << "the windows' texts were found";
-  EXPECT_GE(Contrast(aboutLogo, darkWindow), ReadableContrast) << "the About box's logo: " << aboutLogo.name().toStdString();
+  EXPECT_GE(Contrast(aboutLogo, darkWindow), ReadableContrast)
+      << "the About box's logo: " << aboutLogo.name().toStdString();
   for (const char* picture : {"NewGame", "HighScores", "Replay", "ExitGame"}) {
     auto* shown = Control<QWidget>(QString::fromLatin1(picture));
     EXPECT_GE(Contrast(CaptionInk(*shown), shown->palette().color(QPalette::Window)), ReadableContrast) << picture;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line: --version and --help answer without a window, also without a
 # display; without a display the program ends with one clear line and a non-zero status instead of

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QCheckBox>
@@ -7,12 +8,12 @@
 
 #include "core/media/AviClip.h"
 #include "core/media/AviClipWriter.h"
+#include "core/records/HighScorePassword.h"
 #include "ui/controls/ClipAnimation.h"
 #include "ui/dialogs/TAboutWindow.h"
 #include "ui/dialogs/TOptForm.h"
 #include "ui/dialogs/TPlayerGet.h"
 #include "ui/game/GameWindowFixture.h"
-#include "core/records/HighScorePassword.h"
 #include "ui/records/MaskedEdit.h"
 #include "ui/records/TPass.h"
 #include "ui/records/TPassWordForm.h"
@@ -142,16 +143,17 @@ TEST_P(ProgramWindowVisitTest, LeavingTheWindowStartsNoGame) {
 }
 
 std::string VisitName(const testing::TestParamInfo<Visit>& info) {
-  constexpr std::array<const char*, 8> names = {"TopTenFromThePicture", "TopTenFromF10", "ResetThroughThePrompt",
-                                                "PasswordDialogNoThanks", "PasswordDialogNoAndOk", "OptionsOk",
-                                                "OptionsCancel", "About"};
+  constexpr std::array<const char*, 8> names = {
+      "TopTenFromThePicture",  "TopTenFromF10", "ResetThroughThePrompt", "PasswordDialogNoThanks",
+      "PasswordDialogNoAndOk", "OptionsOk",     "OptionsCancel",         "About"};
   return names[static_cast<std::size_t>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ProgramWindowVisitTest,
-                         testing::Values(Visit::TopTenFromThePicture, Visit::TopTenFromF10, Visit::ResetThroughThePrompt,
-                                         Visit::PasswordDialogNoThanks, Visit::PasswordDialogNoAndOk, Visit::OptionsOk,
-                                         Visit::OptionsCancel, Visit::About),
+                         testing::Values(Visit::TopTenFromThePicture, Visit::TopTenFromF10,
+                                         Visit::ResetThroughThePrompt, Visit::PasswordDialogNoThanks,
+                                         Visit::PasswordDialogNoAndOk, Visit::OptionsOk, Visit::OptionsCancel,
+                                         Visit::About),
                          VisitName);
 
 // A click on a picture button of the main window while another window of the program is active:
@@ -191,7 +193,8 @@ TEST_F(ProgramWindowsTest, ThePromptWaitsHiddenFromStartUp) {
 }
 
 TEST_F(ProgramWindowsTest, ResetThroughThePromptClearsTheTablesWhenTheTopTenWindowComesBack) {
-  WriteValues(store::RegularTableKey, {{"Password", HashHighScorePassword("pw", 1000)}, {"Score1", "99"}, {"ScoreName1", "Ann"}});
+  WriteValues(store::RegularTableKey,
+              {{"Password", HashHighScorePassword("pw", 1000)}, {"Score1", "99"}, {"ScoreName1", "Ann"}});
   StartProgram();
   OpenTopTen();
   TScoreList& list = Active<TScoreList>();
@@ -202,7 +205,8 @@ TEST_F(ProgramWindowsTest, ResetThroughThePromptClearsTheTablesWhenTheTopTenWind
   EXPECT_EQ(&Active<TScoreList>(), &list);
   EXPECT_FALSE(prompt.isVisible());
   // The answer is checked on another thread.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ReadValue(store::RegularTableKey, "Score1") == "0"; }, testing_support::HashWaitMs));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return ReadValue(store::RegularTableKey, "Score1") == "0"; }, testing_support::HashWaitMs));
   EXPECT_EQ(ReadValue(store::RegularTableKey, "ScoreName1"), "");
 }
 

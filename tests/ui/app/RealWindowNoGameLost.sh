@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program on a virtual X screen under the openbox window manager with real mouse
 # and key input, and checks that no stray click loses the game in progress: a click into the main

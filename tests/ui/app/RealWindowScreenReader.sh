@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the real program as a screen reader does, over AT-SPI on a session bus of its own: the
 # main window's dice, rolls left, player up and categories have their names, and after a game is

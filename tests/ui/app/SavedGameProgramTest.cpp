@@ -1,9 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sqlite3.h>
 #include <QAction>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <sqlite3.h>
 
 #include <optional>
 #include <string>
@@ -11,8 +12,8 @@
 
 #include "core/game/PlayedGames.h"
 #include "core/records/SavedGameStore.h"
-#include "ui/records/TUnfinishedGames.h"
 #include "ui/game/GameWindowFixture.h"
+#include "ui/records/TUnfinishedGames.h"
 #include "ui/records/WindowTestSupport.h"
 
 // The game in progress kept across the program's end, offered at the next start, and the question
@@ -25,9 +26,9 @@ using testing_support::MessageBoxCatcher;
 using testing_support::PlayedTurn;
 using testing_support::PlayersOf;
 
-constexpr std::array<const char*, CategoryCount> ButtonNames = {
-    "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Triple", "Fourtlet", "Small", "Large", "FullHouse",
-    "Chance", "KubaroButton"};
+constexpr std::array<const char*, CategoryCount> ButtonNames = {"Ones",      "Twos",   "Threes",      "Fours", "Fives",
+                                                                "Sixes",     "Triple", "Fourtlet",    "Small", "Large",
+                                                                "FullHouse", "Chance", "KubaroButton"};
 
 // Hears the game's end.
 struct Results : TableListener {
@@ -150,7 +151,8 @@ TEST_F(SavedGameProgramTest, AGameStoppedPartWayAndGoneOnWithEndsWithTheSameTota
     program.reset();
   }
   ASSERT_EQ(asked.size(), 4);
-  EXPECT_TRUE(asked[0].contains(QStringLiteral("Regular Kubaro! with Ann 30, Bob 73, and Ann up next."))) << asked[0].toStdString();
+  EXPECT_TRUE(asked[0].contains(QStringLiteral("Regular Kubaro! with Ann 30, Bob 73, and Ann up next.")))
+      << asked[0].toStdString();
   EXPECT_TRUE(asked[2].contains(QStringLiteral("Triple Kubaro! with Cy"))) << asked[2].toStdString();
 }
 
@@ -196,7 +198,8 @@ TEST_F(SavedGameProgramTest, AGameThatCannotBeRestoredIsToldOfAndKeptAside) {
   Exit();
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(storeFile.c_str(), &db), SQLITE_OK);
-  sqlite3_exec(db, "UPDATE unfinished_games SET game = replace(game, 'totals 1 ', 'totals 1 1')", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "UPDATE unfinished_games SET game = replace(game, 'totals 1 ', 'totals 1 1')", nullptr, nullptr,
+               nullptr);
   sqlite3_close(db);
 
   MessageBoxCatcher boxes;
@@ -229,7 +232,8 @@ TEST_F(SavedGameProgramTest, ASecondCopyKeepsItsOwnGameAndLeavesTheFirstOnesAlon
   ASSERT_EQ(games.size(), 1u) << "only the killed copy's game is unfinished";
   ASSERT_TRUE(games[0].Game.has_value());
   int scorings = 0;
-  for (const auto& open : games[0].Game->CategoryOpen) scorings += static_cast<int>(std::count(open.begin(), open.end(), false));
+  for (const auto& open : games[0].Game->CategoryOpen)
+    scorings += static_cast<int>(std::count(open.begin(), open.end(), false));
   EXPECT_EQ(scorings, 5) << "the killed copy's game after its five turns";
   program.reset();
   EXPECT_EQ(Unfinished().size(), 2u);

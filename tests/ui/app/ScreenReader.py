@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The screen reader's side of RealWindowScreenReader.sh: starts the program, finds it on the
 # accessibility bus, reads its main window and listens to what it announces. Usage: ScreenReader.py PROGRAM

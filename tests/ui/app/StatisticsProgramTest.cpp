@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -14,19 +15,19 @@
 #include <vector>
 
 #include "core/game/TableFakes.h"
-#include "ui/game/GameWindowFixture.h"
-#include "ui/records/TStatistics.h"
 #include "core/records/FinishedGameRecord.h"
 #include "core/records/HighScorePassword.h"
+#include "ui/game/GameWindowFixture.h"
+#include "ui/records/TStatistics.h"
 
 // Finished games through the program's windows: two games played by clicks are kept, the
 // Statistics window (F7) shows them, and its export writes them to the file the save dialog names.
 namespace kubaro::testing_ui {
 namespace {
 
-constexpr std::array<const char*, CategoryCount> ButtonNames = {
-    "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Triple", "Fourtlet", "Small", "Large", "FullHouse",
-    "Chance", "KubaroButton"};
+constexpr std::array<const char*, CategoryCount> ButtonNames = {"Ones",      "Twos",   "Threes",      "Fours", "Fives",
+                                                                "Sixes",     "Triple", "Fourtlet",    "Small", "Large",
+                                                                "FullHouse", "Chance", "KubaroButton"};
 
 struct PlayedSeat {
   std::string Name;
@@ -51,7 +52,8 @@ class StatisticsProgramTest : public GameWindowTest {
     std::vector<PlayedSeat> seats;
     const TableSituation end = Main().Table().Situation();
     EXPECT_TRUE(end.GameOver);
-    for (std::size_t seat = 0; seat < end.Players.size(); ++seat) seats.push_back({names[seat], end.Players[seat].Total});
+    for (std::size_t seat = 0; seat < end.Players.size(); ++seat)
+      seats.push_back({names[seat], end.Players[seat].Total});
     CloseGameOver();
     return seats;
   }
@@ -60,12 +62,14 @@ class StatisticsProgramTest : public GameWindowTest {
   void AnswerExportDialogs(const QString& file) {
     QTimer::singleShot(0, [this, file] {
       QFileDialog* dialog = nullptr;
-      ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); }));
+      ASSERT_TRUE(
+          QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); }));
       dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
       static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides its override
       QTimer::singleShot(0, [this] {
         QMessageBox* box = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); }));
         exportMessage = box->text();
         box->accept();
       });
@@ -118,8 +122,9 @@ TEST_F(StatisticsProgramTest, TwoPlayedGamesAreInTheStatisticsAndTheExportedCsv)
   const auto field = [&header](const QStringList& row, const char* column) {
     return row.value(static_cast<int>(header.indexOf(QLatin1String(column))));
   };
-  const std::vector<std::pair<PlayedSeat, QString>> expected = {
-      {regular[0], QStringLiteral("Regular")}, {regular[1], QStringLiteral("Regular")}, {triple[0], QStringLiteral("Triple")}};
+  const std::vector<std::pair<PlayedSeat, QString>> expected = {{regular[0], QStringLiteral("Regular")},
+                                                                {regular[1], QStringLiteral("Regular")},
+                                                                {triple[0], QStringLiteral("Triple")}};
   for (std::size_t at = 0; at < expected.size(); ++at) {
     const QStringList& row = rows[at + 1];
     SCOPED_TRACE(row.join(u',').toStdString());
@@ -187,7 +192,8 @@ class ForgetAnswers {
 // the window goes on working, a cancel is no refusal, the right one forgets.
 TEST_F(StatisticsProgramTest, ForgettingAPlayerAsksThePasswordAndAWrongOneIsToldOnce) {
   ASSERT_EQ(StoreHighScorePassword(storeFile, "secret"), std::nullopt);
-  ASSERT_EQ(RecordFinishedGame(storeFile, {GameMode::Regular, {{"Ann", 0}, {"Bob", 0}}, NowUtc()}).Failure, std::nullopt);
+  ASSERT_EQ(RecordFinishedGame(storeFile, {GameMode::Regular, {{"Ann", 0}, {"Bob", 0}}, NowUtc()}).Failure,
+            std::nullopt);
   StartProgram();
   QTest::keyClick(&Main(), Qt::Key_F7);
   TStatistics& statistics = Active<TStatistics>();

@@ -1,9 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -21,10 +22,10 @@ TEST(ErrorBoxText, AddsAFullStopUnlessTheMessageEndsWithOneOrACharacterBeforeIt)
       {QStringLiteral("Cannot open AVI"), QStringLiteral("Cannot open AVI.")},
       {QStringLiteral("Disk full."), QStringLiteral("Disk full.")},
       {QStringLiteral("Invalid data type for 'Name3'"), QStringLiteral("Invalid data type for 'Name3'")},
-      {QStringLiteral("Really?"), QStringLiteral("Really?.")},     // '?' sorts after '.'
-      {QStringLiteral("Stop!"), QStringLiteral("Stop!")},          // '!' sorts before '.'
-      {QStringLiteral("range 1-"), QStringLiteral("range 1-")},    // '-' sorts before '.'
-      {QStringLiteral("path /"), QStringLiteral("path /.")},        // '/' sorts after '.'
+      {QStringLiteral("Really?"), QStringLiteral("Really?.")},   // '?' sorts after '.'
+      {QStringLiteral("Stop!"), QStringLiteral("Stop!")},        // '!' sorts before '.'
+      {QStringLiteral("range 1-"), QStringLiteral("range 1-")},  // '-' sorts before '.'
+      {QStringLiteral("path /"), QStringLiteral("path /.")},     // '/' sorts after '.'
       {QStringLiteral("trailing "), QStringLiteral("trailing ")},
       {QStringLiteral("Größe"), QStringLiteral("Größe.")},
       {QString(), QString()},
@@ -41,7 +42,8 @@ TEST(ErrorBox, IsACriticalKubaroBoxWithOneOkButton) {
   qsizetype buttons = 0;
   Qt::TextFormat format = Qt::AutoText;
   QTimer::singleShot(0, [&] {
-    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     caption = box->windowTitle();
     text = box->text();

@@ -1,13 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <QKeyEvent>
 #include <QLabel>
-#include <gtest/gtest.h>
 
 #include <set>
 
 #include "ui/common/KeyTable.h"
 #include "ui/common/KeysPage.h"
-
 
 namespace kubaro::ui {
 namespace {
@@ -28,9 +28,9 @@ TEST(KeyTableTest, TheKeysPlayersKnowStayWhereTheyWere) {
   const struct {
     Command Action;
     const char* Key;
-  } kept[] = {{Command::NewGame, "F2"}, {Command::HighScores, "F10"}, {Command::Options, "Ctrl+O"},
-              {Command::Undo, "Ctrl+Z"}, {Command::Roll, "Space"}, {Command::Advice, "F5"},
-              {Command::Review, "F6"}, {Command::KeepDie1, "1"}, {Command::KeepDie5, "5"}};
+  } kept[] = {{Command::NewGame, "F2"},  {Command::HighScores, "F10"}, {Command::Options, "Ctrl+O"},
+              {Command::Undo, "Ctrl+Z"}, {Command::Roll, "Space"},     {Command::Advice, "F5"},
+              {Command::Review, "F6"},   {Command::KeepDie1, "1"},     {Command::KeepDie5, "5"}};
   for (const auto& each : kept) {
     EXPECT_EQ(KeyOf(each.Action).toString(QKeySequence::PortableText), QString::fromLatin1(each.Key));
   }

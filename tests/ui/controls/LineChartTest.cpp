@@ -1,8 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +88,9 @@ TEST(LineChartTest, ReadsUnderLightAndDarkPalettesAtRatio2) {
     // Tick labels left of the axis and the titles below and beside it leave ink there.
     EXPECT_GT(PixelsOf(image, QRect(0, area.top(), area.left() - 6, area.height()), colours.text), 20) << colours.name;
     EXPECT_GT(PixelsOf(image, QRect(area.left(), area.bottom() + 6, area.width(), chart.height() - area.bottom() - 7),
-                       colours.text), 20) << colours.name;
+                       colours.text),
+              20)
+        << colours.name;
   }
 }
 
@@ -101,8 +104,8 @@ TEST(LineChartTest, EverySeriesFitsInsideTheAxes) {
                    {QStringLiteral("high"), LineChart::Indexed({1000, 1010})}});
   const QImage image = PaintAtRatio2(chart);
   const QRect area = chart.PlotArea();
-  const int highRows = PixelsOf(image, QRect(area.left() + 2, area.top(), area.width() - 4, area.height() / 4),
-                                QColor(0, 90, 200));
+  const int highRows =
+      PixelsOf(image, QRect(area.left() + 2, area.top(), area.width() - 4, area.height() / 4), QColor(0, 90, 200));
   EXPECT_GT(highRows, 50) << "the high series near the top";
   EXPECT_EQ(chart.SeriesShown().size(), 2u);
   EXPECT_EQ(chart.SeriesShown()[1].Name, QStringLiteral("high"));
@@ -138,7 +141,8 @@ TEST(LineChartTest, BarsStandOnTheAxisAsTallAsTheirValues) {
     const auto fillRows = [&](double middle) {
       const int x = 2 * (area.left() + static_cast<int>(area.width() * middle / 30));
       int rows = 0;
-      for (int y = 2 * area.bottom(); y > 2 * area.top(); --y) rows += image.pixelColor(x, y) == colours.highlight ? 1 : 0;
+      for (int y = 2 * area.bottom(); y > 2 * area.top(); --y)
+        rows += image.pixelColor(x, y) == colours.highlight ? 1 : 0;
       return std::pair(rows, image.pixelColor(x, 2 * area.bottom()));
     };
     const auto [first, firstFoot] = fillRows(5);

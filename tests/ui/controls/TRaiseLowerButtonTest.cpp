@@ -1,10 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "ui/controls/TRaiseLowerButton.h"
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/ThypUrl.h"
 #include "ui/platform/FakeUrlOpener.h"
@@ -17,10 +18,10 @@ using fakes::FakeUrlOpener;
 
 TEST(TUrlShowCmd, EachMemberHasItsShowCommand) {
   const std::vector<std::pair<TUrlShowCmd, int>> table = {
-      {TUrlShowCmd::ssHide, 0},          {TUrlShowCmd::ssMaximize, 3},          {TUrlShowCmd::ssMinimize, 6},
-      {TUrlShowCmd::ssRestore, 9},       {TUrlShowCmd::ssShow, 5},              {TUrlShowCmd::ssShowDefault, 10},
-      {TUrlShowCmd::ssShowMaximized, 3}, {TUrlShowCmd::ssShowMinimized, 2},     {TUrlShowCmd::ssShowMinNoActivate, 7},
-      {TUrlShowCmd::ssShowNA, 8},        {TUrlShowCmd::ssShowNoActivate, 4},    {TUrlShowCmd::ssShowNormal, 1},
+      {TUrlShowCmd::ssHide, 0},          {TUrlShowCmd::ssMaximize, 3},       {TUrlShowCmd::ssMinimize, 6},
+      {TUrlShowCmd::ssRestore, 9},       {TUrlShowCmd::ssShow, 5},           {TUrlShowCmd::ssShowDefault, 10},
+      {TUrlShowCmd::ssShowMaximized, 3}, {TUrlShowCmd::ssShowMinimized, 2},  {TUrlShowCmd::ssShowMinNoActivate, 7},
+      {TUrlShowCmd::ssShowNA, 8},        {TUrlShowCmd::ssShowNoActivate, 4}, {TUrlShowCmd::ssShowNormal, 1},
   };
   for (std::size_t ordinal = 0; ordinal < table.size(); ++ordinal) {
     const auto [member, command] = table[ordinal];
@@ -43,7 +44,8 @@ TEST(ThypUrl, HandsTheAddressAndShowCommandToTheDesktop) {
   ThypUrl url(opener);
   url.SetUrl("https://kubaro.example.org/home?lang=en");
   url.SetUrlShowCommand(TUrlShowCmd::ssHide);
-  EXPECT_CALL(opener, OpenUrl(QUrl("https://kubaro.example.org/home?lang=en"), ShowCommand::Hide)).WillOnce(Return(true));
+  EXPECT_CALL(opener, OpenUrl(QUrl("https://kubaro.example.org/home?lang=en"), ShowCommand::Hide))
+      .WillOnce(Return(true));
   url.Launch();
 }
 
@@ -61,10 +63,10 @@ TEST(ThypUrl, DesktopThatDoesNotTakeTheAddressIsReported) {
 }
 
 TEST(ThypUrl, AnythingButAWebAddressNeverReachesTheDesktop) {
-  for (const char* address : {"", "   ", "kubaro.example.org", "file:///etc/passwd", "/usr/bin/xterm",
-                              "javascript:alert(1)", "ftp://kubaro.example.org/", "mailto:someone@example.org",
-                              "https://", "http:kubaro.example.org", "https://kubaro example.org/",
-                              "smb://server/share"}) {
+  for (const char* address :
+       {"", "   ", "kubaro.example.org", "file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)",
+        "ftp://kubaro.example.org/", "mailto:someone@example.org", "https://", "http:kubaro.example.org",
+        "https://kubaro example.org/", "smb://server/share"}) {
     FakeUrlOpener opener;
     EXPECT_CALL(opener, OpenUrl(_, _)).Times(0);
     ThypUrl url(opener);

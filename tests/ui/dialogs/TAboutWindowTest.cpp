@@ -1,23 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "core/media/AviClip.h"
 #include "core/media/AviClipWriter.h"
-#include "ui/controls/ClipAnimation.h"
-#include "ui/controls/ThypUrl.h"
-#include "ui/dialogs/TAboutWindow.h"
-#include "ui/platform/FakeUrlOpener.h"
 #include "core/records/AboutValues.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
 #include "core/records/TempFolder.h"
+#include "ui/controls/ClipAnimation.h"
+#include "ui/controls/ThypUrl.h"
+#include "ui/dialogs/TAboutWindow.h"
+#include "ui/platform/FakeUrlOpener.h"
 #include "ui/records/WindowTestSupport.h"
 
 namespace kubaro::testing_support {
@@ -55,8 +56,9 @@ class AboutWindowTest : public testing::Test {
 
   TAboutWindow& Open(const std::filesystem::path& store) {
     abouts.push_back(std::make_unique<AboutValues>(store, TAboutWindow::DefaultHomePage));
-    boxes.push_back(std::make_unique<TAboutWindow>(*abouts.back(), folder.Path(), keptVersion, opener,
-                                                   [this](const QString& message) { errors.push_back(message.toStdString()); }));
+    boxes.push_back(
+        std::make_unique<TAboutWindow>(*abouts.back(), folder.Path(), keptVersion, opener,
+                                       [this](const QString& message) { errors.push_back(message.toStdString()); }));
     boxes.back()->show();
     return *boxes.back();
   }

@@ -1,4 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -8,19 +10,18 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 #include <map>
 #include <utility>
 
-#include "ui/dialogs/TOptForm.h"
 #include "core/records/OptionsService.h"
 #include "core/records/RawDatabase.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
 #include "core/records/TempFolder.h"
+#include "ui/dialogs/TOptForm.h"
 #include "ui/records/WindowTestSupport.h"
 
 namespace kubaro::testing_support {
@@ -64,9 +65,9 @@ class OptFormTest : public testing::Test {
     Values values;
     SettingsStore settings(storeFile);
     EXPECT_TRUE(settings.Open(store::OptionsKey));
-    for (const auto name : {store::DiceRollSound, store::KubaroSound, store::GameOverSound, store::Sound,
-                            store::ToolTip, store::TriplePause, store::AskBeforeEnding, store::ComputerSpeed,
-                            store::ShowAdvice}) {
+    for (const auto name :
+         {store::DiceRollSound, store::KubaroSound, store::GameOverSound, store::Sound, store::ToolTip,
+          store::TriplePause, store::AskBeforeEnding, store::ComputerSpeed, store::ShowAdvice}) {
       values[std::string(name)] = settings.ReadText(name);
     }
     return values;
@@ -92,21 +93,24 @@ class OptFormTest : public testing::Test {
     return {Box("SoundOption").isChecked(), Box("HintOption").isChecked(), Box("TripleWait").isChecked(),
             Box("AskBeforeEnding").isChecked(), Box("ShowAdvice").isChecked()};
   }
-  std::vector<QString> Paths() { return {Path("RollSound").text(), Path("KubaroSound").text(), Path("GameOverSound").text()}; }
+  std::vector<QString> Paths() {
+    return {Path("RollSound").text(), Path("KubaroSound").text(), Path("GameOverSound").text()};
+  }
 
   // Answers the next file dialog: chooses the file, or cancels when it is empty. startedAt gets
   // the file that the dialog offered when it opened.
   void AnswerFileDialog(const QString& file, QString* startedAt = nullptr) {
     QTimer::singleShot(0, [file, startedAt] {
       QFileDialog* dialog = nullptr;
-      ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); }));
+      ASSERT_TRUE(
+          QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); }));
       if (startedAt != nullptr) *startedAt = dialog->selectedFiles().value(0);
       if (file.isEmpty()) {
         dialog->reject();
         return;
       }
       dialog->findChild<QLineEdit*>("fileNameEdit")->setText(file);  // typed, as a user would
-      static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides its override
+      static_cast<QDialog*>(dialog)->accept();                       // QFileDialog hides its override
     });
   }
 
@@ -146,15 +150,20 @@ TEST_F(OptFormTest, FirstRunShowsEverythingOffAndEmpty) {
   EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false, false, false}));
   EXPECT_EQ(Paths(), (std::vector<QString>{"", "", ""}));
   EXPECT_EQ(Speed().currentText(), "normal");
-  EXPECT_EQ(TabOrder(options, {"SoundOption", "HintOption", "TripleWait", "AskBeforeEnding", "ShowAdvice", "ComputerSpeed", "RollSound",
-                               "KubaroSound", "GameOverSound", "OK", "Cancel"}),
+  EXPECT_EQ(TabOrder(options, {"SoundOption", "HintOption", "TripleWait", "AskBeforeEnding", "ShowAdvice",
+                               "ComputerSpeed", "RollSound", "KubaroSound", "GameOverSound", "OK", "Cancel"}),
             (std::vector<std::string>{"SoundOption", "HintOption", "TripleWait", "AskBeforeEnding", "ShowAdvice",
                                       "ComputerSpeed", "RollSound", "KubaroSound", "GameOverSound", "OK", "Cancel"}));
 }
 
 TEST_F(OptFormTest, ShowsTheStoredOptionsAndOnlyExactlyOneIsOn) {
-  SeedOptions({{"DiceRollSound", "/sounds/roll.wav"}, {"KubaroSound", "k.wav"}, {"GameOverSound", "C:\\end.wav"},
-               {"Sound", "yes"}, {"ToolTip", "1"}, {"TriplePause", "1 "}, {"ComputerSpeed", "slow"}});
+  SeedOptions({{"DiceRollSound", "/sounds/roll.wav"},
+               {"KubaroSound", "k.wav"},
+               {"GameOverSound", "C:\\end.wav"},
+               {"Sound", "yes"},
+               {"ToolTip", "1"},
+               {"TriplePause", "1 "},
+               {"ComputerSpeed", "slow"}});
   Open();
   EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, false, false, false}));
   EXPECT_EQ(Speed().currentText(), "slow");
@@ -172,10 +181,15 @@ TEST_F(OptFormTest, OkWritesEveryOptionEnablesTheMainWindowAndHides) {
   QTest::keyClicks(&Path("GameOverSound"), "/tmp/over and out.wav");
   Click("OK");
 
-  EXPECT_EQ(StoredOptions(), (Values{{"DiceRollSound", "roll.wav"}, {"KubaroSound", ""},
-                                     {"GameOverSound", "/tmp/over and out.wav"}, {"Sound", "1"},
-                                     {"ToolTip", "0"}, {"TriplePause", "1"}, {"AskBeforeEnding", "1"},
-                                     {"ComputerSpeed", "fast"}, {"ShowAdvice", "1"}}));
+  EXPECT_EQ(StoredOptions(), (Values{{"DiceRollSound", "roll.wav"},
+                                     {"KubaroSound", ""},
+                                     {"GameOverSound", "/tmp/over and out.wav"},
+                                     {"Sound", "1"},
+                                     {"ToolTip", "0"},
+                                     {"TriplePause", "1"},
+                                     {"AskBeforeEnding", "1"},
+                                     {"ComputerSpeed", "fast"},
+                                     {"ShowAdvice", "1"}}));
   EXPECT_EQ(enabled, 1);
   EXPECT_FALSE(options.isVisible());
 }
@@ -275,7 +289,8 @@ TEST_F(OptFormTest, OneClickOnOkAfterANameWasTypedIntoTheFileDialog) {
   Open();
   QTimer::singleShot(0, [this] {
     QFileDialog* dialog = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); }));
     TypeIntoCompletion(*dialog, "roll.wav");
     if (dialog->isVisible()) dialog->reject();  // never leaves the test waiting in the dialog
   });

@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -7,18 +10,16 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ui/app/FormActivation.h"
-#include "ui/dialogs/TPlayerGet.h"
 #include "core/records/EarlierNames.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
+#include "ui/app/FormActivation.h"
+#include "ui/dialogs/TPlayerGet.h"
 #include "ui/records/WindowTestSupport.h"
 
 namespace {

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -13,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include <array>
 #include <deque>
@@ -24,14 +25,14 @@
 #include <string>
 #include <vector>
 
-#include "ui/app/KubaroProgram.h"
-#include "ui/controls/TRaiseLowerButton.h"
-#include "ui/dialogs/TPlayerGet.h"
-#include "ui/game/TKubaroForm.h"
-#include "ui/art/ArtPicture.h"
 #include "core/records/SavedGameStore.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
+#include "ui/app/KubaroProgram.h"
+#include "ui/art/ArtPicture.h"
+#include "ui/controls/TRaiseLowerButton.h"
+#include "ui/dialogs/TPlayerGet.h"
+#include "ui/game/TKubaroForm.h"
 
 namespace kubaro::testing_ui {
 
@@ -82,8 +83,12 @@ class GameWindowTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     storeFile = folder.filePath(QStringLiteral("settings.sqlite")).toStdString();
-    WriteOptions({{"Sound", "1"}, {"DiceRollSound", "roll.wav"}, {"KubaroSound", "kubaro.wav"},
-                  {"GameOverSound", "gameover.wav"}, {"ToolTip", "1"}, {"TriplePause", "0"}});
+    WriteOptions({{"Sound", "1"},
+                  {"DiceRollSound", "roll.wav"},
+                  {"KubaroSound", "kubaro.wav"},
+                  {"GameOverSound", "gameover.wav"},
+                  {"ToolTip", "1"},
+                  {"TriplePause", "0"}});
   }
 
   void StartProgram() {
@@ -177,7 +182,9 @@ class GameWindowTest : public testing::Test {
     Click(count);
     Click(Dialog().findChild<QRadioButton*>(triple ? QStringLiteral("TripKubr") : QStringLiteral("RegKubr")));
     for (std::size_t row = 1; row <= names.size(); ++row) {
-      Dialog().findChild<QComboBox*>(QStringLiteral("PlayerName%1").arg(row))->setEditText(QString::fromStdString(names[row - 1]));
+      Dialog()
+          .findChild<QComboBox*>(QStringLiteral("PlayerName%1").arg(row))
+          ->setEditText(QString::fromStdString(names[row - 1]));
     }
   }
   void StartGame(const std::vector<std::string>& names, bool triple) {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program played with the keyboard alone: the set-up, every roll, every kept die and
 // every scoring of a whole game.
@@ -6,15 +7,16 @@
 namespace kubaro::testing_ui {
 namespace {
 
-constexpr std::array<const char*, CategoryCount> ButtonNames = {
-    "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Triple", "Fourtlet", "Small", "Large", "FullHouse", "Chance",
-    "KubaroButton"};
+constexpr std::array<const char*, CategoryCount> ButtonNames = {"Ones",      "Twos",   "Threes",      "Fours", "Fives",
+                                                                "Sixes",     "Triple", "Fourtlet",    "Small", "Large",
+                                                                "FullHouse", "Chance", "KubaroButton"};
 
 class KeyboardPlayTest : public GameWindowTest {
  protected:
   // A key goes where a keyboard sends it: to the widget with the focus.
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+    QWidget* target =
+        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
     ASSERT_NE(target, nullptr) << "no window has the keyboard";
     QTest::keyClick(target, key, modifiers);
   }
@@ -85,10 +87,11 @@ TEST_F(KeyboardPlayTest, AWholeRegularGameIsPlayedWithKeysAlone) {
     int Category;
     const char* Score;
   } turns[] = {
-      {{3, 3, 3, 1, 2}, Threes, "9"},   {{4, 4, 4, 1, 2}, Fours, "12"},  {{5, 5, 5, 1, 2}, Fives, "15"},
-      {{6, 6, 6, 1, 2}, Sixes, "18"},   {{4, 4, 4, 5, 6}, Triple, "23"}, {{3, 3, 3, 3, 6}, FourOfAKind, "18"},
-      {{1, 2, 3, 4, 6}, SmallStraight, "30"},   {{1, 2, 3, 4, 5}, LargeStraight, "40"},  {{2, 2, 3, 3, 3}, FullHouse, "25"},
-      {{5, 5, 5, 5, 5}, FiveOfAKind, "50"},  // the claim gives the turn again
+      {{3, 3, 3, 1, 2}, Threes, "9"},         {{4, 4, 4, 1, 2}, Fours, "12"},
+      {{5, 5, 5, 1, 2}, Fives, "15"},         {{6, 6, 6, 1, 2}, Sixes, "18"},
+      {{4, 4, 4, 5, 6}, Triple, "23"},        {{3, 3, 3, 3, 6}, FourOfAKind, "18"},
+      {{1, 2, 3, 4, 6}, SmallStraight, "30"}, {{1, 2, 3, 4, 5}, LargeStraight, "40"},
+      {{2, 2, 3, 3, 3}, FullHouse, "25"},     {{5, 5, 5, 5, 5}, FiveOfAKind, "50"},  // the claim gives the turn again
       {{6, 6, 5, 5, 4}, Chance, "26"},
   };
   for (const auto& turn : turns) {

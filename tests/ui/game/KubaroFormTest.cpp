@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <set>
@@ -8,8 +9,8 @@ namespace kubaro::testing_ui {
 namespace {
 
 constexpr Faces Straight = {1, 2, 3, 4, 5};
-constexpr std::array<const char*, 13> ButtonNames = {"Ones",  "Twos",     "Threes", "Fours",     "Fives",
-                                                     "Sixes", "Triple",   "Fourtlet", "Small",   "Large",
+constexpr std::array<const char*, 13> ButtonNames = {"Ones",      "Twos",   "Threes",      "Fours", "Fives",
+                                                     "Sixes",     "Triple", "Fourtlet",    "Small", "Large",
                                                      "FullHouse", "Chance", "KubaroButton"};
 
 // What a player sees of a game, to compare before and after.
@@ -35,7 +36,9 @@ class KubaroFormTest : public GameWindowTest {
     return shot;
   }
 
-  int Count(const std::string& sound) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound)); }
+  int Count(const std::string& sound) const {
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+  }
 };
 
 TEST_F(KubaroFormTest, BeforeTheFirstGameNothingCanBePlayed) {
@@ -137,7 +140,7 @@ TEST_F(KubaroFormTest, TwoPlayerTripleGameWithPausesCountsEveryEntry) {
     }
   }
   queues[0].pop_front();  // Ann's Ones, scored above
-  int player = 1;        // Bob is up
+  int player = 1;         // Bob is up
   while (!queues[player].empty()) {
     const int category = queues[player].front();
     queues[player].pop_front();

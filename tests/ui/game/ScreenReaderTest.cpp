@@ -1,11 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the main window: read through Qt's accessibility interfaces,
 // the same ones the desktop's bridge reads.
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,7 +22,8 @@ std::vector<std::string>* heardNames = nullptr;
 
 void Hear(QAccessibleEvent* event) {
   if (heardNames == nullptr || event->type() != QAccessible::NameChanged) return;
-  if (QAccessibleInterface* reader = event->accessibleInterface()) heardNames->push_back(reader->text(QAccessible::Name).toStdString());
+  if (QAccessibleInterface* reader = event->accessibleInterface())
+    heardNames->push_back(reader->text(QAccessible::Name).toStdString());
 }
 
 // Takes the place of the desktop's bridge: accessibility is on, as with a screen reader running,
@@ -82,8 +84,11 @@ TEST_F(ScreenReaderTest, DiceLampsAndPlayerUpSayWhatTheyShow) {
   const struct {
     const char* Die;
     const char* Reading;
-  } dice[] = {{"Dice1", "Die 1: three"}, {"Dice4", "Die 2: one"}, {"Dice2", "Die 3: five"},
-              {"Dice3", "Die 4: six"},   {"Dice5", "Die 5: two"}};
+  } dice[] = {{"Dice1", "Die 1: three"},
+              {"Dice4", "Die 2: one"},
+              {"Dice2", "Die 3: five"},
+              {"Dice3", "Die 4: six"},
+              {"Dice5", "Die 5: two"}};
   for (const auto& die : dice) {
     EXPECT_EQ(Name(QString::fromLatin1(die.Die)), QString::fromLatin1(die.Reading));
   }
@@ -109,8 +114,8 @@ TEST_F(ScreenReaderTest, ARollIsHeardDieByDieWhenTheDiceRestWithTheRollsLeft) {
   // Die 1 comes up three again and die 4 six again: a screen reader hears them all the same,
   // and not the kept die, which did not roll.
   Roll({3, 1, 6, 6, 4}, {false, false, false, true, false});
-  EXPECT_EQ(listener.TakeAll(), (std::multiset<std::string>{"Die 1: three", "Die 3: one", "Die 4: six", "Die 5: four",
-                                                            "One roll left"}));
+  EXPECT_EQ(listener.TakeAll(),
+            (std::multiset<std::string>{"Die 1: three", "Die 3: one", "Die 4: six", "Die 5: four", "One roll left"}));
 }
 
 TEST_F(ScreenReaderTest, AScoreAndThePlayerUpAreHeardThenTheGameOver) {
@@ -127,8 +132,8 @@ TEST_F(ScreenReaderTest, AScoreAndThePlayerUpAreHeardThenTheGameOver) {
 
   Roll({1, 2, 3, 4, 6});
   Click(CategoryButton("Sixes"));
-  for (const char* category : {"Ones", "Twos", "Threes", "Fours", "Fives", "Triple", "Fourtlet", "Small", "Large",
-                               "FullHouse", "Chance"}) {
+  for (const char* category :
+       {"Ones", "Twos", "Threes", "Fours", "Fives", "Triple", "Fourtlet", "Small", "Large", "FullHouse", "Chance"}) {
     for (int player = 0; player < 2; ++player) {
       Roll({1, 2, 3, 4, 6});
       Click(CategoryButton(category));

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/DesktopDocumentOpener.h"
 #include "ui/platform/DesktopUrlOpener.h"
@@ -65,7 +66,8 @@ TEST_F(DesktopDocumentOpenerTest, OpensTheDocumentOfTheWorkingFolder) {
 
   DesktopDocumentOpener().OpenDocument("Readme.doc");
 
-  EXPECT_EQ(desktop.opened, std::vector<QUrl>{QUrl::fromLocalFile(QDir(folder_.path()).absoluteFilePath("Readme.doc"))});
+  EXPECT_EQ(desktop.opened,
+            std::vector<QUrl>{QUrl::fromLocalFile(QDir(folder_.path()).absoluteFilePath("Readme.doc"))});
 }
 
 TEST_F(DesktopDocumentOpenerTest, MissingDocumentOpensNothing) {

@@ -1,8 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QUrl>
 #include <gmock/gmock.h>
+#include <QUrl>
 
 #include "ui/platform/UrlOpener.h"
 

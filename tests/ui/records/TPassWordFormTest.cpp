@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QGroupBox>
@@ -44,7 +45,8 @@ class PassWordFormTest : public TopTenWindowsTest {
     for (const char* name : {"PassLabel", "NewPassLabel", "ConfirmLabel"}) {
       shown.push_back(dialog.findChild<QLabel*>(QString::fromLatin1(name))->isVisible());
     }
-    for (const char* name : {"OldPassword", "NewPassword", "ConfirmPassword"}) shown.push_back(Edit(dialog, name).isVisible());
+    for (const char* name : {"OldPassword", "NewPassword", "ConfirmPassword"})
+      shown.push_back(Edit(dialog, name).isVisible());
     shown.push_back(dialog.findChild<QGroupBox*>("GroupBox")->isVisible());
     return shown;
   }
@@ -68,8 +70,9 @@ TEST_F(PassWordFormTest, YesAndNoShowAndHideTheFieldsAndKeepWhatWasTyped) {
   Fill(dialog, "a", "bc", "def");
   EXPECT_EQ(PasswordFieldsShown(dialog), std::vector<bool>(7, true));
   // The radio panel is one stop: its checked button.
-  EXPECT_EQ(TabOrder(dialog, {"YesButton", "NoButton", "OldPassword", "NewPassword", "ConfirmPassword", "OK", "Cancel"}),
-            (std::vector<std::string>{"YesButton", "OldPassword", "NewPassword", "ConfirmPassword", "OK", "Cancel"}));
+  EXPECT_EQ(
+      TabOrder(dialog, {"YesButton", "NoButton", "OldPassword", "NewPassword", "ConfirmPassword", "OK", "Cancel"}),
+      (std::vector<std::string>{"YesButton", "OldPassword", "NewPassword", "ConfirmPassword", "OK", "Cancel"}));
   Radio(dialog, "NoButton").click();
   EXPECT_EQ(PasswordFieldsShown(dialog), std::vector<bool>(7, false));
   ChooseYes(dialog);

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QTabWidget>
@@ -148,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, ScoreListUnreadablePasswordTest, testing::ValuesI
 // A hash of a later version's strength (or a damaged count) is neither the answer nor no password.
 TEST_F(ScoreListTest, APasswordThisVersionCannotCheckRefusesTheReset) {
   const std::string strong = HashHighScorePassword("pw", SeedIterations);
-  const std::string tooStrong = "$pbkdf2-sha256$50000000$" + strong.substr(strong.rfind('$', strong.rfind('$') - 1) + 1);
+  const std::string tooStrong =
+      "$pbkdf2-sha256$50000000$" + strong.substr(strong.rfind('$', strong.rfind('$') - 1) + 1);
   SeedValue(store::RegularTableKey, store::Password, tooStrong);
   SeedTable(store::RegularTableKey, {{120, "Ann"}});
   TScoreList& list = OpenList();
@@ -259,10 +261,12 @@ TEST_F(ScoreListTest, StoredScoreThatIsNoNumberCostsItsPlaceAlone) {
     list.FormActivate();
     FAIL() << "no error";
   } catch (const StoreError& error) {
-    EXPECT_STREQ(error.what(),
-                 "A top-ten place that could not be read is shown empty: Regular place 2 ('12x' is not a valid integer value)");
+    EXPECT_STREQ(
+        error.what(),
+        "A top-ten place that could not be read is shown empty: Regular place 2 ('12x' is not a valid integer value)");
   }
-  EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "40"}, {"", "0"}, {"Cy", "20"}})) << "the rest of the table shows";
+  EXPECT_EQ(GridTexts(list, "TopTenList"), Rows({{"Ann", "40"}, {"", "0"}, {"Cy", "20"}}))
+      << "the rest of the table shows";
 }
 
 TEST_F(ScoreListTest, StoreThatCannotBeOpenedKeepsTheTablesOfTheRun) {

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/records/TStatistics.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -13,22 +15,21 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <numeric>
 
 #include "core/game/Categories.h"
 #include "core/game/Scoring.h"
+#include "core/records/FinishedGameRecord.h"
 #include "core/records/GameCsv.h"
 #include "core/records/RawDatabase.h"
 #include "core/records/SettingsStore.h"
-#include "core/records/StoreNames.h"
 #include "core/records/SheetsThatAddUp.h"
+#include "core/records/StoreNames.h"
 #include "core/records/TempFolder.h"
-#include "core/records/FinishedGameRecord.h"
 #include "core/records/TopTenTable.h"
-#include "ui/records/WindowTestSupport.h"
 #include "ui/controls/LineChart.h"
+#include "ui/records/WindowTestSupport.h"
 
 // The Statistics window over a small store of hand-made games, kept as the game keeps them.
 namespace kubaro::testing_support {
@@ -98,12 +99,11 @@ class StatisticsWindowTest : public testing::Test {
     ASSERT_EQ(RecordFinishedGame(file, {mode, addingUp, finished}).Failure, std::nullopt);
   }
   std::unique_ptr<TStatistics> Open() {
-    auto window = std::make_unique<TStatistics>(
-        history, TStatistics::Seams{[this] {
-                                      ++passwordAsks;
-                                      return password;
-                                    },
-                                    [this] { return csvPath; }});
+    auto window = std::make_unique<TStatistics>(history, TStatistics::Seams{[this] {
+                                                                              ++passwordAsks;
+                                                                              return password;
+                                                                            },
+                                                                            [this] { return csvPath; }});
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return window;
@@ -125,7 +125,8 @@ class StatisticsWindowTest : public testing::Test {
     return window.findChild<LineChart*>(QLatin1String(chart))->SeriesShown().at(series).Points;
   }
   static QString Cell(TStatistics& window, int category, int column) {
-    const QTableWidgetItem* item = window.findChild<QTableWidget*>(QStringLiteral("Categories"))->item(category, column);
+    const QTableWidgetItem* item =
+        window.findChild<QTableWidget*>(QStringLiteral("Categories"))->item(category, column);
     return item != nullptr ? item->text() : QString();
   }
   TopTenTable Stored(GameMode mode) {
@@ -160,9 +161,16 @@ TEST_F(AnnsGamesTest, ShowsTheChosenPlayersFiguresOfEachMode) {
   ASSERT_EQ(Choices(*window), (QStringList{"Ann", "Bob"}));
   EXPECT_TRUE(window->findChild<QRadioButton*>(QStringLiteral("Regular"))->isChecked());
   const std::pair<const char*, const char*> regular[] = {
-      {"GamesPlayed", "3"},   {"Mean", "270.0"},   {"Median", "285.0"},        {"Best", "427"},
-      {"Worst", "98"},        {"Deviation", "134.7"}, {"Bonuses", "2 of 3 games (67%)"},
-      {"Kubaros", "3"},       {"KubarosPerGame", "1.00"}, {"KubaroPoints", "66.7"},
+      {"GamesPlayed", "3"},
+      {"Mean", "270.0"},
+      {"Median", "285.0"},
+      {"Best", "427"},
+      {"Worst", "98"},
+      {"Deviation", "134.7"},
+      {"Bonuses", "2 of 3 games (67%)"},
+      {"Kubaros", "3"},
+      {"KubarosPerGame", "1.00"},
+      {"KubaroPoints", "66.7"},
   };
   for (const auto& [name, text] : regular) EXPECT_EQ(Figure(*window, name), QString::fromUtf8(text)) << name;
   // Mean and share of zeros of each category.
@@ -179,7 +187,8 @@ TEST_F(AnnsGamesTest, ShowsTheChosenPlayersFiguresOfEachMode) {
   EXPECT_EQ(bins.front(), QPointF(75, 1));
   EXPECT_EQ(bins[8], QPointF(275, 1));
   EXPECT_EQ(bins.back(), QPointF(425, 1));
-  EXPECT_EQ(std::accumulate(bins.begin(), bins.end(), 0.0, [](double sum, const QPointF& bin) { return sum + bin.y(); }), 3);
+  EXPECT_EQ(
+      std::accumulate(bins.begin(), bins.end(), 0.0, [](double sum, const QPointF& bin) { return sum + bin.y(); }), 3);
   EXPECT_EQ(Points(*window, "Totals", 0), (std::vector<QPointF>{{1, 285}, {2, 98}, {3, 427}}));
   EXPECT_EQ(Points(*window, "Totals", 1), (std::vector<QPointF>{{1, 285}, {2, 191.5}, {3, 270}}));
   auto* charts = window->findChild<QTabWidget*>(QStringLiteral("Charts"));
@@ -198,7 +207,8 @@ TEST_F(AnnsGamesTest, ShowsTheChosenPlayersFiguresOfEachMode) {
   const QHeaderView* header = categories->horizontalHeader();
   for (int column = 0; column < categories->columnCount(); ++column) {
     const QString heading = categories->horizontalHeaderItem(column)->text();
-    EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(heading)) << heading.toStdString() << " is whole";
+    EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(heading))
+        << heading.toStdString() << " is whole";
   }
   EXPECT_EQ(Cell(*window, Sixes, 4), QString::number(12.0 * ColumnMultiplier(GameMode::Triple, 3), 'f', 1));
   EXPECT_EQ(Cell(*window, FourOfAKind, 5), QStringLiteral("100%"));
@@ -206,8 +216,9 @@ TEST_F(AnnsGamesTest, ShowsTheChosenPlayersFiguresOfEachMode) {
 }
 
 TEST_F(AnnsGamesTest, ChartsThePointsLostOfTheReviewedGames) {
-  RawDatabase(file).Execute("UPDATE game_players SET points_lost = 12.5 WHERE game = 1 AND seat = 1;"
-                            "UPDATE game_players SET points_lost = 4 WHERE game = 3");
+  RawDatabase(file).Execute(
+      "UPDATE game_players SET points_lost = 12.5 WHERE game = 1 AND seat = 1;"
+      "UPDATE game_players SET points_lost = 4 WHERE game = 3");
   auto window = Open();
   EXPECT_EQ(Points(*window, "PointsLost"), (std::vector<QPointF>{{1, 12.5}, {2, 4}}));
   auto* charts = window->findChild<QTabWidget*>(QStringLiteral("Charts"));
@@ -222,8 +233,8 @@ TEST_F(StatisticsWindowTest, ChartsALongHistoryByTheMeansOfRunsOfGames) {
     ASSERT_TRUE(settings.Open(TableKey(GameMode::Regular)));
     settings.BeginUpdate();
     for (int game = 0; game < Games; ++game) {
-      KeepGame(settings.Connection(), GameMode::Regular, {AddingUp(GameMode::Regular, Regular("Ann", 100 + game % 7, Plain))},
-               Noon + game * 1h);
+      KeepGame(settings.Connection(), GameMode::Regular,
+               {AddingUp(GameMode::Regular, Regular("Ann", 100 + game % 7, Plain))}, Noon + game * 1h);
     }
     settings.Commit();
   }
@@ -281,7 +292,8 @@ TEST_F(StatisticsWindowTest, ExportsTheGamesAsTheCoreWritesThem) {
     const std::string csv = GamesCsv(games);
     const auto written = ReadBytes(target);
     EXPECT_EQ(std::string(written.begin(), written.end()), csv);
-    EXPECT_EQ(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')), 1 + each.Rows) << "a header and a row a seat";
+    EXPECT_EQ(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')), 1 + each.Rows)
+        << "a header and a row a seat";
     EXPECT_NE(csv.find("Zo\xC3\xAB"), std::string::npos) << "UTF-8";
     EXPECT_EQ(boxes.Messages(), (std::vector<std::string>{std::to_string(games.size()) + " games exported."}));
   }
@@ -389,8 +401,8 @@ TEST_F(StatisticsWindowTest, AnOverLongNameIsShownShortened) {
 TEST_F(StatisticsWindowTest, IsReachableByKeyboard) {
   Keep(GameMode::Regular, {Regular("Ann", 120, Plain)}, Noon);
   auto window = Open();
-  const std::vector<std::string> order = {"Players", "Regular",   "Triple", "Categories", "Charts",
-                                          "ExportAll", "Export", "Forget", "Close"};
+  const std::vector<std::string> order = {"Players",   "Regular", "Triple", "Categories", "Charts",
+                                          "ExportAll", "Export",  "Forget", "Close"};
   EXPECT_EQ(TabOrder(*window, order), order);
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

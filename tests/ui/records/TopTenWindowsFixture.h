@@ -1,10 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
@@ -13,15 +14,15 @@
 #include <vector>
 
 #include "core/records/HighScorePassword.h"
-#include "ui/records/MaskedEdit.h"
 #include "core/records/RawDatabase.h"
 #include "core/records/SettingsStore.h"
 #include "core/records/StoreNames.h"
+#include "core/records/TempFolder.h"
+#include "core/records/TopTenTable.h"
+#include "ui/records/MaskedEdit.h"
 #include "ui/records/TPass.h"
 #include "ui/records/TPassWordForm.h"
 #include "ui/records/TScoreList.h"
-#include "core/records/TempFolder.h"
-#include "core/records/TopTenTable.h"
 #include "ui/records/TopTenWindows.h"
 #include "ui/records/WindowTestSupport.h"
 
@@ -48,10 +49,10 @@ class TopTenWindowsTest : public testing::Test {
 
   TopTenWindowsTest()
       : storeFile(folder / "settings.sqlite"),
-        windows(std::make_unique<TopTenWindows>(
-            TopTenBook(storeFile), [this](QWidget* form, std::function<void()> formActivate) {
-              activation.Register(form, std::move(formActivate));
-            })) {}
+        windows(std::make_unique<TopTenWindows>(TopTenBook(storeFile),
+                                                [this](QWidget* form, std::function<void()> formActivate) {
+                                                  activation.Register(form, std::move(formActivate));
+                                                })) {}
 
   void SeedTable(std::string_view key, const std::vector<TopTenEntry>& entries) {
     TopTenTable table;

@@ -1,9 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Hollowmere
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/advice/GameReview.h"
 #include "core/game/TableFixture.h"

@@ -37,6 +37,17 @@ bool IsQtWindowOption(const QString& name) {
   return names.contains(name);
 }
 
+// As GNU programs answer --version: the program and its version, the copyright, the licence.
+void PrintVersion() {
+  std::printf(
+      "kubaro %s\n"
+      "Copyright (C) 2026 Hollowmere\n"
+      "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+      "This is free software: you are free to change and redistribute it.\n"
+      "There is NO WARRANTY, to the extent permitted by law.\n",
+      KubaroVersion);
+}
+
 }  // namespace
 
 std::optional<int> KubaroCommandLine::Answer(int argc, char** argv) {
@@ -48,10 +59,15 @@ std::optional<int> KubaroCommandLine::Answer(int argc, char** argv) {
   parser.setApplicationDescription(QStringLiteral("Kubaro! - a dice game for one to four players at one computer"));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Displays version, copyright and licence information."));
+  parser.addOption(version);
   parser.parse(reader.arguments());
   if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) parser.showHelp(0);
-  if (parser.isSet(version)) parser.showVersion();
+  if (parser.isSet(version)) {
+    PrintVersion();
+    return 0;
+  }
   for (const QString& option : parser.unknownOptionNames()) {
     if (IsQtWindowOption(option)) continue;
     std::fprintf(stderr, "kubaro: unknown option '%s'\nTry 'kubaro --help'.\n", qPrintable(option));

@@ -23,10 +23,13 @@ run() {
   out=$(cat "$scratch/out") err=$(cat "$scratch/err")
 }
 
+# As GNU programs: the version on the first line, then the copyright and the licence.
 for option in --version -v; do
   run "$option"
-  [ "$status" -eq 0 ] && [ "$out" = "kubaro $version" ] && [ -z "$err" ] ||
-    fail "$option: status $status, printed '$out', errors '$err'"
+  [ "$status" -eq 0 ] && [ "$(head -n 1 <<<"$out")" = "kubaro $version" ] &&
+    grep -qx 'Copyright (C) 2026 Hollowmere' <<<"$out" &&
+    grep -qx 'License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.' <<<"$out" &&
+    [ -z "$err" ] || fail "$option: status $status, printed '$out', errors '$err'"
 done
 
 for option in --help -h; do

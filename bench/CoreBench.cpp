@@ -75,11 +75,13 @@ class FastRandom : public RandomSource {
   std::minstd_rand engine_{20261214};
 };
 
-// Three rolls a turn, then the first open category, until the game is over.
-void PlayTripleGame(GameTable& table) {
+// The set-up dialog's OK, then three rolls a turn and the first open category, until the game is
+// over; false if it is not over after every cell of four players' sheets has had its turn.
+bool PlayTripleGame(GameTable& table) {
   table.NewGameClick();
+  table.AcceptSetup();
   table.FormActivate();
-  while (!table.IsGameOver()) {
+  for (int turn = 0; turn < 4 * TripleColumns * CategoryCount && !table.IsGameOver(); ++turn) {
     for (int roll = 0; roll < RollsPerTurn; ++roll) table.RollClick();
     const auto& open = table.State().CategoryOpen[table.State().CurrentPlayer];
     for (int category = 0; category < CategoryCount; ++category) {
@@ -89,6 +91,7 @@ void PlayTripleGame(GameTable& table) {
       }
     }
   }
+  return table.IsGameOver();
 }
 
 void FourPlayerTripleGame(benchmark::State& state) {
@@ -97,7 +100,9 @@ void FourPlayerTripleGame(benchmark::State& state) {
   FastRandom random;
   GameTable table(view, store, random);
   table.FormCreate();
-  for (auto _ : state) PlayTripleGame(table);
+  for (auto _ : state) {
+    if (!PlayTripleGame(table)) state.SkipWithError("the game did not end");
+  }
 }
 BENCHMARK(FourPlayerTripleGame)->Unit(benchmark::kMicrosecond);
 
@@ -137,7 +142,9 @@ const std::filesystem::path& TopTenStoreFile() {
 void RecordHighScoresDurable(benchmark::State& state) {
   const std::vector<PlayerResult> players = {{"Ann", 210}, {"Bob", 180}, {"Cy", 150}, {"Dee", 120}};
   const std::filesystem::path& file = TopTenStoreFile();
-  for (auto _ : state) RecordFinishedGame(file, {GameMode::Regular, players, NowUtc()}).Failure;
+  for (auto _ : state) {
+    if (RecordFinishedGame(file, {GameMode::Regular, players, NowUtc()}).Failure) state.SkipWithError("not kept");
+  }
 }
 BENCHMARK(RecordHighScoresDurable)
     ->Unit(benchmark::kMillisecond)

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Hollowmere
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack on the staged package, before it is packed: adds what only the Debian package has
-# (the changelog, one entry for each release of the metainfo signed by the package's maintainer,
-# and lintian's overrides), and drops the compiler's version notes from the programs.
+# (the changelog, one entry for each release of the metainfo with its notes, signed by the
+# package's maintainer, and lintian's overrides), and drops the compiler's version notes from the programs.
 set(maintainer "${CPACK_DEBIAN_PACKAGE_MAINTAINER}")
 if(NOT maintainer)
   set(maintainer "${CPACK_PACKAGE_CONTACT}")
@@ -12,17 +12,56 @@ if(NOT maintainer MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$")
                       "-DKUBARO_MAINTAINER=... (or give cpack -D CPACK_DEBIAN_PACKAGE_MAINTAINER=...).")
 endif()
 
-file(STRINGS "${CPACK_KUBARO_METAINFO}" releases REGEX "<release ")
+# The metainfo is taken apart as a list of releases: its own ";" (the end of every character
+# reference) stands in as a control character until a note is written out.
+string(ASCII 29 semicolon)
+
+# One note of the metainfo as a changelog item: "  * " and the words, wrapped before the 80th
+# column, the XML's escapes undone last (an escape is longer than its character, so no line grows).
+function(kubaro_changelog_item note out_var)
+  string(REGEX REPLACE "[ \t\r\n]+" " " note "${note}")
+  string(REPLACE " " ";" words "${note}")
+  set(text "  *")
+  set(line "  *")
+  foreach(word IN LISTS words)
+    string(LENGTH "${line} ${word}" width)
+    if(width GREATER 79)
+      string(APPEND text "\n    ${word}")
+      set(line "    ${word}")
+    else()
+      string(APPEND text " ${word}")
+      string(APPEND line " ${word}")
+    endif()
+  endforeach()
+  string(REPLACE "${semicolon}" ";" text "${text}")
+  string(REPLACE "&lt;" "<" text "${text}")
+  string(REPLACE "&gt;" ">" text "${text}")
+  string(REPLACE "&#59;" ";" text "${text}")
+  string(REPLACE "&#91;" "[" text "${text}")
+  string(REPLACE "&#93;" "]" text "${text}")
+  string(REPLACE "&amp;" "&" text "${text}")
+  set(${out_var} "${text}\n" PARENT_SCOPE)
+endfunction()
+
+file(READ "${CPACK_KUBARO_METAINFO}" metainfo)
+string(REPLACE ";" "${semicolon}" metainfo "${metainfo}")
+string(REPLACE "<release " ";<release " chunks "${metainfo}")
+list(POP_FRONT chunks)
 set(changelog "")
-foreach(release IN LISTS releases)
-  string(REGEX REPLACE ".*version=\"([^\"]+)\".*" "\\1" version "${release}")
-  string(REGEX REPLACE ".*date=\"([0-9-]+)\".*" "\\1" date "${release}")
+foreach(chunk IN LISTS chunks)
+  string(REGEX MATCH "version=\"([^\"]+)\" date=\"([0-9-]+)\"" header "${chunk}")
+  set(version "${CMAKE_MATCH_1}")
+  set(date "${CMAKE_MATCH_2}")
   execute_process(COMMAND date -u -R -d "${date}" OUTPUT_VARIABLE stamp OUTPUT_STRIP_TRAILING_WHITESPACE
                   COMMAND_ERROR_IS_FATAL ANY)
-  string(APPEND changelog
-    "kubaro (${version}) unstable; urgency=medium\n\n"
-    "  * Release ${version}; its notes are in the AppStream metainfo.\n\n"
-    " -- ${maintainer}  ${stamp}\n\n")
+  string(APPEND changelog "kubaro (${version}) unstable; urgency=medium\n\n")
+  string(REGEX MATCHALL "<li>[^<]*</li>" notes "${chunk}")
+  foreach(note IN LISTS notes)
+    string(REGEX REPLACE "^<li>(.*)</li>$" "\\1" note "${note}")
+    kubaro_changelog_item("${note}" item)
+    string(APPEND changelog "${item}")
+  endforeach()
+  string(APPEND changelog "\n -- ${maintainer}  ${stamp}\n\n")
 endforeach()
 string(STRIP "${changelog}" changelog)
 

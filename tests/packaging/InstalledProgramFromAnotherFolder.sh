@@ -8,8 +8,9 @@
 # Usage: InstalledProgramFromAnotherFolder.sh PREFIX
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/../RealWindowSupport.sh"
+source "$(dirname "$(realpath "$0")")/../SoundServerSupport.sh"
 prefix=$(realpath "$1")
-require_tools Xvfb openbox xdotool xprop strace sqlite3
+require_tools Xvfb openbox xdotool xprop strace sqlite3 pulseaudio pactl
 data=$prefix/share/kubaro
 launcher=$prefix/share/applications/com.hollowmere.Kubaro.desktop
 begin_on_virtual_screen
@@ -39,6 +40,11 @@ sqlite3 "$scratch/data/Hollowmere/Kubaro/settings.sqlite" "
 export PATH=$scratch/tools:$prefix/bin:$PATH
 cd "$scratch/elsewhere"
 start_window_manager || fail "openbox did not start"
+# A sound server to play to, as on a desktop: the sound is read from the data folder to be played.
+started=0
+start_sound_server "$scratch/sound" || started=$?
+pids+=("$sound_server")
+[ "$started" -eq 0 ] || fail "the sound server did not start"
 strace -f -e trace=openat -o "$scratch/files" kubaro >"$scratch/program.log" 2>&1 &
 pids+=($!)
 

@@ -2,27 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QObject>
 #include <cstdint>
-#include <memory>
 #include <string>
 
-class QSoundEffect;
+struct ca_context;
 
-// Plays one wave file at a time without waiting; a new sound replaces the one playing.
-// A missing or bad file, a file larger than MaxSoundBytes, or no audio device is silent. The audio
-// back-end loads at the first sound.
+// Plays one wave file at a time without waiting, through libcanberra, the desktop's library for
+// event sounds, to the sound server (PulseAudio or PipeWire) or ALSA; a new sound cuts off the one
+// playing. A missing or bad file, a file larger than MaxSoundBytes, or no sound server or device
+// is silent. The connection is made at the first sound.
 class WavePlayer {
  public:
-  // Far above any sound of the game; the loader would read a larger file whole into memory.
+  // Far above any sound of the game: a larger file counts as a bad sound file and is never read.
   static constexpr std::uintmax_t MaxSoundBytes = 16 * 1024 * 1024;
 
   WavePlayer();
   ~WavePlayer();
+  WavePlayer(const WavePlayer&) = delete;
+  WavePlayer& operator=(const WavePlayer&) = delete;
+
   void Play(const std::string& path);
 
  private:
   static bool Playable(const std::string& path);
+  bool Connect();
 
-  std::unique_ptr<QSoundEffect> effect_;
+  ca_context* context_ = nullptr;
 };

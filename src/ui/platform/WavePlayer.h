@@ -3,14 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
-struct ca_context;
-
 // Plays one wave file at a time without waiting, through libcanberra, the desktop's library for
-// event sounds, to the sound server (PulseAudio or PipeWire) or ALSA; a new sound cuts off the one
-// playing. A missing or bad file, a file larger than MaxSoundBytes, or no sound server or device
-// is silent. The connection is made at the first sound.
+// event sounds, to the sound server (PulseAudio or PipeWire); a new sound cuts off the one playing.
+// A missing or bad file, a file larger than MaxSoundBytes, or no sound server is silent. The
+// sounds are handed over on a thread of their own, started at the first sound: connecting to a
+// sound server that does not answer never holds the caller.
 class WavePlayer {
  public:
   // Far above any sound of the game: a larger file counts as a bad sound file and is never read.
@@ -24,8 +24,6 @@ class WavePlayer {
   void Play(const std::string& path);
 
  private:
-  static bool Playable(const std::string& path);
-  bool Connect();
-
-  ca_context* context_ = nullptr;
+  struct Sounds;  // what the caller and the sounds' thread share
+  std::shared_ptr<Sounds> sounds_;
 };

@@ -5,7 +5,8 @@
 # null sink whose monitor is recorded. Each event sound of the game (roll, five of a kind, game
 # over) is heard when played; nothing is heard when nothing is played; a sound played while
 # another plays cuts it off; a file of 16 MiB is played and a larger one is not read; a named pipe
-# chosen as a sound is never opened, and the sounds after it are heard.
+# chosen as a sound is never opened, and the sounds after it are heard; a sound server that takes
+# the connection and never answers holds neither the caller nor the program's end.
 # Usage: EventSoundsHeard.sh PLAY_SOUNDS_PROGRAM SOUND_FOLDER
 set -uo pipefail
 program=$1 sounds=$2
@@ -97,3 +98,11 @@ wait "$recorder" 2>/dev/null
 after=$(od -An -v -td2 -w2 "$scratch/heard.raw" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > 1000) n++ } END { print n + 0 }')
 [ "$after" -gt 0 ] || fail "no sound was heard after a named pipe"
 echo "a named pipe is never opened, and the roll after it is heard ($after loud samples)"
+
+# The server stopped: its socket still takes a connection, but nothing answers on it.
+kill -STOP "$server"
+timeout 20 "$program" 0 "$sounds/roll.wav" "$sounds/kubaro.wav"
+status=$?
+kill -CONT "$server"
+[ "$status" -eq 0 ] || fail "with a sound server that does not answer, the player did not come back (status $status)"
+echo "a sound server that does not answer holds nothing"

@@ -29,6 +29,9 @@ constexpr std::string_view ComputerWord = "Computer";
 
 char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// A value as stored, whatever its storage class, to bind back into a later statement.
+using StoredValue = std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)>;
+
 // A statement whose columns are looked at by storage class, for rows another tool may have edited.
 class Rows {
  public:
@@ -69,9 +72,8 @@ class Rows {
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
   }
   bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
-  std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> Value(int column) const {
-    std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> value(
-        sqlite3_value_dup(sqlite3_column_value(statement_, column)), &sqlite3_value_free);
+  StoredValue Value(int column) const {
+    StoredValue value(sqlite3_value_dup(sqlite3_column_value(statement_, column)), &sqlite3_value_free);
     if (!value) throw StoreError(ErrorText(db_));
     return value;
   }
@@ -331,16 +333,8 @@ HistoryRead Gather(GameList& games, const Strays& strays) {
               [](const KeptPlayer& a, const KeptPlayer& b) { return a.Seat < b.Seat; });
     read.Games.push_back(std::move(game.Game));
   }
-  const auto older = [](const KeptGame& a, const KeptGame& b) { return a.Finished < b.Finished; };
-  if (!std::is_sorted(read.Games.begin(), read.Games.end(), older)) {
-    std::stable_sort(read.Games.begin(), read.Games.end(), older);
-  }
+  SortOldestFirst(read.Games);
   return read;
-}
-
-bool HasGameTables(sqlite3* db) {
-  SqliteStatement find(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'games'");
-  return find.Step();
 }
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
@@ -358,23 +352,21 @@ std::string Figure(double value) {
   return std::string(text.data(), end);
 }
 
-void KeepPlayer(sqlite3* db, std::int64_t game, int seat, const PlayerResult& player, GameMode mode) {
+void KeepPlayer(sqlite3* db, std::int64_t game, GameMode mode, const KeptPlayer& player) {
   SqliteStatement put(db,
                       "INSERT INTO game_players (game, seat, name, kind, strength, total, points_lost, luck) "
                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-  put.Bind(1, Number(game)).Bind(2, Number(seat)).Bind(3, player.Name).Bind(4, KindWord(player.Kind));
+  put.Bind(1, Number(game)).Bind(2, Number(player.Seat)).Bind(3, player.Name).Bind(4, KindWord(player.Kind));
   if (IsComputer(player.Kind)) put.Bind(5, NameOf(player.Kind));
-  put.Bind(6, Number(player.Score));
+  put.Bind(6, Number(player.Total));
   if (player.PointsLost) put.Bind(7, Figure(*player.PointsLost));
   if (player.Luck) put.Bind(8, Figure(*player.Luck));
   put.Run();
   SqliteStatement entry(db, EntryInsert());
-  const KeptScores scores = KeptScoresOf(mode, player.Sheet);
   for (int column = 1; column <= ColumnsOf(mode); ++column) {
-    entry.Bind(1, Number(game)).Bind(2, Number(seat)).Bind(3, Number(column));
+    entry.Bind(1, Number(game)).Bind(2, Number(player.Seat)).Bind(3, Number(column));
     for (int category = Ones; category <= FiveOfAKind; ++category) {
-      entry.Bind(4 + category,
-                 Number(scores[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(category)]));
+      entry.Bind(4 + category, Number(player.Score(category, column)));
     }
     entry.Run();
     entry.Reset();
@@ -445,9 +437,6 @@ void ForgetRows(sqlite3* db, const PlayerId& player) {
     empty.Step();
   }
 }
-
-// A value as stored, whatever its storage class, to bind back into a later statement.
-using StoredValue = std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)>;
 
 // A group of the players' index (a name as the column compares names, a kind and a strength) as
 // its latest game's row has it.
@@ -521,6 +510,11 @@ std::string FoldedName(std::string_view name) {
 
 bool IsPlayer(const PlayerId& player, std::string_view name, PlayerKind kind) {
   return player.Kind == kind && SameName(player.Name, name);
+}
+
+void SortOldestFirst(std::vector<KeptGame>& games) {
+  const auto older = [](const KeptGame& a, const KeptGame& b) { return a.Finished < b.Finished; };
+  if (!std::is_sorted(games.begin(), games.end(), older)) std::stable_sort(games.begin(), games.end(), older);
 }
 
 int ColumnsOf(GameMode mode) { return mode == GameMode::Triple ? TripleColumns : 1; }
@@ -599,11 +593,9 @@ void KeepGame(sqlite3* db, GameMode mode, const std::vector<PlayerResult>& playe
   game.BindText(2, IsoUtc(finished));
   game.BindText(3, mode == GameMode::Triple ? "Triple" : "Regular");
   game.Step();
-  const std::int64_t id = sqlite3_last_insert_rowid(db);
-  for (std::size_t seat = 1; seat <= players.size(); ++seat) {
-    KeepPlayer(db, id, static_cast<int>(seat), players[seat - 1], mode);
-  }
-  if (versionBefore) AddToCachedGames(db, *versionBefore, KeptGameOf(id, mode, players, finished));
+  const KeptGame kept = KeptGameOf(sqlite3_last_insert_rowid(db), mode, players, finished);
+  for (const KeptPlayer& player : kept.Players) KeepPlayer(db, kept.Id, mode, player);
+  if (versionBefore) AddToCachedGames(db, *versionBefore, kept);
 }
 
 GameHistory::GameHistory(std::filesystem::path storeFile, std::chrono::milliseconds busyTimeout)
@@ -625,7 +617,7 @@ HistoryRead GameHistory::Read(const PlayerId* player, std::optional<std::int64_t
   if (!settings.Open(store::RootKey, StoreAccess::Read)) return {{}, 0, settings.LastError()};
   sqlite3* db = settings.Connection();
   try {
-    if (db == nullptr || !HasGameTables(db)) return {};
+    if (db == nullptr || !HasTable(db, "games")) return {};
     // One read transaction, so that a game committed half-way through the reading is not torn.
     ExecuteSql(db, "BEGIN");
     if (player != nullptr) {
@@ -655,7 +647,7 @@ std::vector<PlayerId> GameHistory::ReadPlayers() const {
   sqlite3* db = settings.Connection();
   std::vector<PlayerId> players;
   try {
-    if (db == nullptr || !HasGameTables(db)) return {};
+    if (db == nullptr || !HasTable(db, "games")) return {};
     ExecuteSql(db, "BEGIN");
     PlayerWalk walk(db);
     for (auto group = walk.Next(nullptr); group; group = walk.Next(&*group)) {

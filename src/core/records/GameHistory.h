@@ -67,6 +67,9 @@ struct KeptGame {
 
 int ColumnsOf(GameMode mode);
 
+// Games finished at the same time keep their order.
+void SortOldestFirst(std::vector<KeptGame>& games);
+
 // What a reading found. Games that another tool left unreadable are skipped and counted; a store
 // that cannot be read at all gives its reason and no games.
 struct HistoryRead {

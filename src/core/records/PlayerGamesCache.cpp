@@ -28,17 +28,15 @@ std::string PlayerKey(const PlayerId& player) {
   return std::string(NameOf(player.Kind)) + "/" + FoldedName(player.Name);
 }
 
-bool HasTable(sqlite3* db, std::string_view table) {
-  SqliteStatement find(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-  return find.Bind(1, table).Step();
-}
+// The unsigned integer of a number's size, to pack its bytes.
+template <typename Number>
+using BitsOf = std::conditional_t<sizeof(Number) == 8, std::uint64_t,
+                                  std::conditional_t<sizeof(Number) == 2, std::uint16_t, std::uint8_t>>;
 
 // Little-endian, whatever the machine, so that a store moved to another machine still reads.
 template <typename Number>
 void Put(std::string& packed, Number value) {
-  using Bits = std::conditional_t<sizeof(Number) == 8, std::uint64_t,
-                                  std::conditional_t<sizeof(Number) == 2, std::uint16_t, std::uint8_t>>;
-  const auto bits = std::bit_cast<Bits>(value);
+  const auto bits = std::bit_cast<BitsOf<Number>>(value);
   for (std::size_t at = 0; at < sizeof(Number); ++at) packed.push_back(static_cast<char>((bits >> (8 * at)) & 0xFF));
 }
 
@@ -48,8 +46,7 @@ class Unpacker {
 
   template <typename Number>
   std::optional<Number> Take() {
-    using Bits = std::conditional_t<sizeof(Number) == 8, std::uint64_t,
-                                    std::conditional_t<sizeof(Number) == 2, std::uint16_t, std::uint8_t>>;
+    using Bits = BitsOf<Number>;
     if (rest_.size() < sizeof(Number)) return std::nullopt;
     Bits bits = 0;
     for (std::size_t at = 0; at < sizeof(Number); ++at) {
@@ -206,10 +203,7 @@ std::optional<HistoryRead> CachedPlayerGames(sqlite3* db, const PlayerId& player
     if (!game) return std::nullopt;
     read.Games.push_back(std::move(*game));
   }
-  const auto older = [](const KeptGame& a, const KeptGame& b) { return a.Finished < b.Finished; };
-  if (!std::is_sorted(read.Games.begin(), read.Games.end(), older)) {
-    std::stable_sort(read.Games.begin(), read.Games.end(), older);
-  }
+  SortOldestFirst(read.Games);
   return read;
 }
 

@@ -20,11 +20,6 @@ constexpr const char* Aside = "aside";
 // The player's own commands wait as long as any other of the store's changes.
 constexpr std::chrono::milliseconds CommandTimeout = SettingsStore::DefaultBusyTimeout;
 
-bool HasTable(sqlite3* db, const char* table) {
-  SqliteStatement find(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-  return find.Bind(1, table).Step();
-}
-
 // The game's text read whole, or why it cannot be restored.
 void ReadGame(const SqliteStatement& row, int column, UnfinishedGame& game) {
   if (!row.ColumnIsText(column)) {

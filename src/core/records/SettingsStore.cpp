@@ -339,10 +339,7 @@ void SettingsStore::CheckFormat() {
   if (newerFormat_) throw StoreError(std::string(NewerStoreFormat));
 }
 
-bool SettingsStore::HasTable(std::string_view table) {
-  SqliteStatement find(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-  return find.Bind(1, table).Step();
-}
+bool SettingsStore::HasTable(std::string_view table) { return kubaro::HasTable(db_, table); }
 
 // Runs inside the opening's immediate transaction, so the version read here is the one it raises:
 // a store of an older layout gains the new tables and keeps every key and value.

@@ -93,6 +93,11 @@ std::string_view SqliteStatement::ColumnBlob(int column) const {
 
 void SqliteStatement::Fail() const { ThrowFrom(db_); }
 
+bool HasTable(sqlite3* db, std::string_view table) {
+  SqliteStatement find(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+  return find.Bind(1, table).Step();
+}
+
 void ExecuteSql(sqlite3* db, const char* sql) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) ThrowFrom(db);
 }

@@ -52,4 +52,7 @@ void ExecuteSql(sqlite3* db, const char* sql);
 // SQLite's message for the connection's last error.
 std::string ErrorText(sqlite3* db);
 
+// Whether the store holds a table of that name (an older layout may not). Throws StoreError.
+bool HasTable(sqlite3* db, std::string_view table);
+
 }  // namespace kubaro
